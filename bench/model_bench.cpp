@@ -1,0 +1,105 @@
+// Speed of the throw model: one drawing's reading, results and texts, the
+// stepping of the reference curves, and the worst inputs the program bounds.
+#include "model/format.h"
+#include "model/reading.h"
+#include "model/throw.h"
+#include "model/trajectory.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace vrh;
+
+namespace {
+
+constexpr PlotGeometry kStandard{485, 421};
+
+struct Row {
+    const char *v0;
+    const char *k;
+};
+constexpr Row kReference[] = {{"10", "0.008"}, {"10", "0"}, {"20", "0.008"}, {"10", "0.1"}};
+
+// Stops once the curve is past the right edge of the 585-pixel picture plus
+// the half width of the 3-pixel pen, as the drawing does.
+bool KeepWithinPicture(const CurveStep &s)
+{
+    benchmark::DoNotOptimize(s.point);
+    return s.point.x <= 587;
+}
+
+void ReadComputeFormat(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const Real v0 = *ReadReal("10");
+        const Real k = *ReadReal("0.008");
+        const ThrowResults r = ComputeThrow(v0);
+        benchmark::DoNotOptimize(k);
+        benchmark::DoNotOptimize(FormatResult(r.t_v));
+        benchmark::DoNotOptimize(FormatResult(r.h_max));
+    }
+}
+BENCHMARK(ReadComputeFormat);
+
+// Per step: items_per_second is steps per second.
+void TraceReference(benchmark::State &state)
+{
+    const Row row = kReference[state.range(0)];
+    const Real v0 = *ReadReal(row.v0);
+    const Real k = *ReadReal(row.k);
+    const ThrowResults r = ComputeThrow(v0);
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        TraceCurve(v0, k, r, kStandard, [&](const CurveStep &s) {
+            ++steps;
+            return KeepWithinPicture(s);
+        });
+    }
+    state.SetItemsProcessed(steps);
+    state.SetLabel(std::string("v0 ") + row.v0 + ", k " + row.k);
+}
+BENCHMARK(TraceReference)->DenseRange(0, 3);
+
+// Everything the model does for one drawing of the first reference row.
+void WholeReferenceDrawing(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const Real v0 = *ReadReal("10");
+        const Real k = *ReadReal("0.008");
+        const ThrowResults r = ComputeThrow(v0);
+        benchmark::DoNotOptimize(FormatResult(r.t_v));
+        benchmark::DoNotOptimize(FormatResult(r.h_max));
+        TraceCurve(v0, k, r, kStandard, KeepWithinPicture);
+        benchmark::DoNotOptimize(TimeTicks(r, kStandard));
+    }
+}
+BENCHMARK(WholeReferenceDrawing);
+
+// The worst bounded inputs: a curve that never lands (stopped at the right
+// edge, and without a receiver's stop at the model's own step limit), and a
+// flight of about 2^62 seconds (one tick per column, each found by search).
+void NeverLandsStoppedAtEdge(benchmark::State &state)
+{
+    const ThrowResults r = ComputeThrow(2.0L);
+    for (auto _ : state)
+        TraceCurve(2.0L, -0.25L, r, kStandard, KeepWithinPicture);
+}
+BENCHMARK(NeverLandsStoppedAtEdge);
+
+void NeverLandsStepLimit(benchmark::State &state)
+{
+    const ThrowResults r = ComputeThrow(2.0L);
+    for (auto _ : state)
+        TraceCurve(2.0L, -0.25L, r, kStandard, [](const CurveStep &) { return true; });
+    state.SetItemsProcessed(state.iterations() * kMaxCurveSteps);
+}
+BENCHMARK(NeverLandsStepLimit)->Unit(benchmark::kMillisecond);
+
+void TicksOfAHugeFlight(benchmark::State &state)
+{
+    const ThrowResults r = ComputeThrow(2.2e19L); // t_flight about 4.5e18 s
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TimeTicks(r, kStandard));
+}
+BENCHMARK(TicksOfAHugeFlight)->Unit(benchmark::kMicrosecond);
+
+} // namespace

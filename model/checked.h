@@ -1,0 +1,73 @@
+// Checked x87 arithmetic: each operation is followed by a test of the FPU's
+// sticky status flags, so a computation stops at the very operation that failed.
+//
+// GCC does not honour FENV_ACCESS, so left alone it may fold an operation at
+// compile time or move it across the flag test. Two kinds of volatile asm keep
+// the order: Pin() hands an operand over "opaquely" (no folding, and it cannot
+// run before the previous test), and the test itself consumes the result (so
+// the operation cannot run after it). Volatile asm statements keep their
+// relative order, which chains operation after operation.
+//
+// Internal to the model library.
+#pragma once
+
+#include "model/extended.h"
+
+#include <cstdint>
+
+namespace vrh::detail {
+
+// x87 status word bits that count as errors: IE (invalid, also stack fault),
+// ZE (zero divide), OE (overflow). DE, UE and PE (denormal, underflow,
+// inexact) are normal results.
+constexpr unsigned kErrorFlags = 0x01u | 0x04u | 0x08u;
+
+[[noreturn]] void RaiseForStatus(unsigned status);
+
+// fnclex is slow on some processors (over a hundred cycles); reading the
+// status word is cheap, and flags are rarely up.
+inline void ClearFlags()
+{
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=a"(status) :: "memory");
+    if (__builtin_expect((status & kErrorFlags) != 0, 0))
+        asm volatile("fnclex" ::: "memory");
+}
+
+inline Real Pin(Real x)
+{
+    asm volatile("" : "+t"(x));
+    return x;
+}
+
+inline Real Check(Real result)
+{
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=a"(status) : "t"(result));
+    if (__builtin_expect((status & kErrorFlags) != 0, 0))
+        RaiseForStatus(status);
+    return result;
+}
+
+inline Real Add(Real a, Real b) { return Check(Pin(a) + Pin(b)); }
+inline Real Sub(Real a, Real b) { return Check(Pin(a) - Pin(b)); }
+inline Real Mul(Real a, Real b) { return Check(Pin(a) * Pin(b)); }
+inline Real Div(Real a, Real b) { return Check(Pin(a) / Pin(b)); }
+
+// Round to the nearest integer, halves to even (the FPU's rounding mode, which
+// the program never changes); a value outside the signed 64-bit range is an
+// invalid operation.
+inline std::int64_t RoundToInt64(Real x)
+{
+    std::int64_t result;
+    std::uint16_t status;
+    asm volatile("fistpll %0\n\tfnstsw %1" : "=m"(result), "=a"(status) : "t"(Pin(x)) : "st");
+    if (__builtin_expect((status & kErrorFlags) != 0, 0))
+        RaiseForStatus(status);
+    return result;
+}
+
+// Cut towards zero to a signed 64-bit integer; invalid outside its range.
+std::int64_t TruncToInt64(Real x);
+
+} // namespace vrh::detail

@@ -1,0 +1,76 @@
+// ReadReal: syntax check and digit accumulation in extended precision.
+#include "model/reading.h"
+
+#include "model/pow10.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace vrh {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Exponents beyond this are far outside the extended range either way; holding
+// them here keeps the arithmetic exact without ever wrapping.
+constexpr std::int64_t kExponentCeiling = 1'000'000'000'000LL;
+
+} // namespace
+
+std::optional<Real> ReadReal(std::string_view text)
+{
+    std::size_t pos = 0;
+    const std::size_t end = text.size();
+    while (pos < end && text[pos] == ' ')
+        ++pos;
+    bool negative = false;
+    if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    if (pos == end)
+        return std::nullopt;
+
+    Real value = 0;
+    std::int64_t fractionDigits = 0;
+    while (pos < end && IsDigit(text[pos]))
+        value = value * 10 + (text[pos++] - '0');
+    if (pos < end && text[pos] == '.') {
+        ++pos;
+        while (pos < end && IsDigit(text[pos])) {
+            value = value * 10 + (text[pos++] - '0');
+            ++fractionDigits;
+        }
+    }
+
+    std::int64_t exponent = 0;
+    if (pos < end && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool exponentNegative = false;
+        if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
+            exponentNegative = text[pos] == '-';
+            ++pos;
+        }
+        if (pos == end || !IsDigit(text[pos]))
+            return std::nullopt;
+        while (pos < end && IsDigit(text[pos])) {
+            if (exponent < kExponentCeiling)
+                exponent = exponent * 10 + (text[pos] - '0');
+            ++pos;
+        }
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+    if (pos != end)
+        return std::nullopt;
+
+    // A zero mantissa stays zero at any power (0 times an infinite factor
+    // would otherwise make a NaN).
+    if (value != 0)
+        value = detail::ScalePow10(value, exponent - fractionDigits);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+} // namespace vrh

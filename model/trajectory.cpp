@@ -1,0 +1,151 @@
+// TraceCurve and TimeTicks with the arithmetic checks after every operation.
+#include "model/trajectory.h"
+
+#include "model/checked.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vrh {
+namespace {
+
+// Their quotient is the acceleration per unit of (1 + k v^2): -10 m/s^2.
+constexpr Real kForceFactor = -0.006L;
+constexpr Real kMassFactor = 0.0006L;
+
+} // namespace
+
+PlotGeometry GeometryForControl(std::int32_t width, std::int32_t height)
+{
+    return {width - 100, height - 20};
+}
+
+namespace {
+
+struct Motion {
+    Real v;
+    Real y;
+};
+
+struct StepInputs {
+    Real k;
+    Real tFlight;
+    Real hScale;
+    Real columns; // W - 40, an exact integer
+    Real rows;    // H - 40, an exact integer
+};
+
+// One step with a flag test after every operation: throws at the first one
+// that fails. Used to name the failure once the fast step has seen a flag.
+[[noreturn]] void FailStepAtFirstError(const StepInputs &in, Motion m)
+{
+    using namespace detail;
+    ClearFlags();
+    const Real dt = Div(in.tFlight, in.columns);
+    const Real f = Mul(Add(Mul(Mul(in.k, m.v), m.v), 1), kForceFactor);
+    const Real a = Div(f, kMassFactor);
+    m.v = Add(Mul(a, dt), m.v);
+    m.y = Add(Mul(m.v, dt), m.y);
+    RoundToInt64(Mul(Sub(1, Div(m.y, in.hScale)), in.rows));
+    // The fast step saw a flag, so the checked one has thrown; this line
+    // only keeps the promise of [[noreturn]].
+    throw ArithmeticError(ArithmeticErrorKind::InvalidOperation);
+}
+
+} // namespace
+
+TraceEnd TraceCurve(Real v0, Real k, const ThrowResults &results, PlotGeometry geometry,
+                    const StepReceiver &receive, std::int64_t maxSteps)
+{
+    using namespace detail;
+    const StepInputs in{
+        k,
+        results.t_flight,
+        results.h_scale,
+        static_cast<Real>(std::int64_t{geometry.W} - 40),
+        static_cast<Real>(std::int64_t{geometry.H} - 40),
+    };
+    Motion m{v0, 0};
+    std::int32_t x = 40;
+    // The column is a 32-bit pixel coordinate.
+    maxSteps = std::min<std::int64_t>(maxSteps, std::numeric_limits<std::int32_t>::max() - 40);
+    ClearFlags();
+    for (std::int64_t step = 1; step <= maxSteps; ++step) {
+        // The fast step tests the sticky flags once, at its end. Pinning its
+        // inputs keeps all of its operations after the previous step's test
+        // (no hoisting of dt out of the loop); every operation feeds the row
+        // that the test consumes, so none can slip past it.
+        const Real tFlight = Pin(in.tFlight);
+        const Real v = Pin(m.v);
+        const Real y = Pin(m.y);
+        const Real dt = tFlight / in.columns;
+        const Real f = ((in.k * v) * v + 1) * kForceFactor;
+        const Real a = f / kMassFactor;
+        const Real vNext = a * dt + v;
+        const Real yNext = vNext * dt + y;
+        const Real rowReal = (1 - yNext / in.hScale) * in.rows;
+        std::int64_t row;
+        std::uint16_t status;
+        asm volatile("fistpll %0\n\tfnstsw %1" : "=m"(row), "=a"(status) : "t"(rowReal) : "st");
+        if (__builtin_expect((status & kErrorFlags) != 0, 0))
+            FailStepAtFirstError(in, m);
+        m = {vNext, yNext};
+        x = x + 1;
+        const CurvePoint point{x, static_cast<std::int32_t>(static_cast<std::uint32_t>(row))};
+        const bool goOn = receive(CurveStep{point, step, dt, m.v, m.y});
+        // Whatever the receiver did must not count against the next step.
+        ClearFlags();
+        if (!(m.y > 0))
+            return TraceEnd::Landed;
+        if (!goOn)
+            return TraceEnd::Stopped;
+    }
+    return TraceEnd::StepLimit;
+}
+
+std::vector<TimeTick> TimeTicks(const ThrowResults &results, PlotGeometry geometry)
+{
+    using namespace detail;
+    ClearFlags();
+    const std::int64_t last = TruncToInt64(results.t_flight);
+    std::vector<TimeTick> ticks;
+    if (last < 0)
+        return ticks;
+    const Real columns = static_cast<Real>(std::int64_t{geometry.W} - 40);
+    const auto offset = [&](std::int64_t i) {
+        return TruncToInt64(Div(Mul(columns, static_cast<Real>(i)), results.t_flight));
+    };
+
+    // The offset never decreases with i (or never increases, for a picture
+    // narrower than 40 columns), so the seconds of one column form a run; a
+    // galloping search finds each run's last second in a few evaluations.
+    std::int64_t first = 0;
+    for (;;) {
+        const std::int64_t px = offset(first);
+        std::int64_t same = first;   // known to have this offset
+        std::int64_t differs = last + 1; // first known otherwise (or past the end)
+        for (std::uint64_t stride = 1;; stride *= 2) {
+            if (stride > static_cast<std::uint64_t>(last - same))
+                break;
+            const std::int64_t probe = same + static_cast<std::int64_t>(stride);
+            if (offset(probe) != px) {
+                differs = probe;
+                break;
+            }
+            same = probe;
+        }
+        while (differs - same > 1) {
+            const std::int64_t middle = same + (differs - same) / 2;
+            if (offset(middle) == px)
+                same = middle;
+            else
+                differs = middle;
+        }
+        ticks.push_back({same, px});
+        if (same == last)
+            return ticks;
+        first = same + 1;
+    }
+}
+
+} // namespace vrh

@@ -1,0 +1,485 @@
+// Tests of the throw model: reading, results, formatting, stepping, ticks and
+// the arithmetic errors, on tables of precomputed cases.
+#include "model/format.h"
+#include "model/reading.h"
+#include "model/throw.h"
+#include "model/trajectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace vrh;
+
+namespace {
+
+// A real in full: decimal to 21 digits and the exact hexadecimal form.
+std::string Full(Real x)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "%.21Lg (%La)", x, x);
+    return text;
+}
+
+// Same value and same sign bit (so -0 differs from 0).
+bool SameReal(Real a, Real b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+constexpr PlotGeometry kStandard{485, 421}; // the 585 x 441 picture
+
+// Steps a throw to the end with a receiver that never stops, recording the
+// points and the error (if any).
+struct TraceRun {
+    CurvePath points;
+    std::optional<ArithmeticErrorKind> error;
+    TraceEnd end = TraceEnd::Landed;
+};
+
+TraceRun Trace(Real v0, Real k, PlotGeometry geometry = kStandard)
+{
+    TraceRun run;
+    try {
+        run.end = TraceCurve(v0, k, ComputeThrow(v0), geometry, [&](const CurveStep &s) {
+            run.points.push_back(s.point);
+            return true;
+        });
+    } catch (const ArithmeticError &e) {
+        run.error = e.kind();
+    }
+    return run;
+}
+
+std::vector<std::int64_t> TickColumns(Real v0, PlotGeometry geometry = kStandard)
+{
+    std::vector<std::int64_t> columns;
+    for (const TimeTick &t : TimeTicks(ComputeThrow(v0), geometry))
+        columns.push_back(40 + t.px);
+    return columns;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- reading
+
+TEST(ReadReal, Table)
+{
+    struct Case {
+        const char *text;
+        std::optional<Real> value;
+    };
+    const Case cases[] = {
+        {"10", 10.0L},
+        {"  10", 10.0L},
+        {"10 ", std::nullopt},
+        {"+10", 10.0L},
+        {"1e1", 10.0L},
+        {"1E+2", 100.0L},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"e5", 0.0L},  // a mantissa without digits reads as zero
+        {".", 0.0L},
+        {"+.", 0.0L},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {" -", std::nullopt},
+        {"- 1", std::nullopt},
+        {"+-1", std::nullopt},
+        {"\t1", std::nullopt}, // only code 32 counts as a space
+        {"0.008", 0.008L},     // 8 / 10^3, one correctly rounded division
+        {"0,008", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1e1.5", std::nullopt},
+        {"-.5e-1", -0.05L},
+        {"1.5", 1.5L},
+        {"0x10", std::nullopt},
+        {"10\n", std::nullopt},
+        // 20 digits, still exact: 12345678901234567890 < 2^64.
+        {"12345678901234567890", 12345678901234567890.0L},
+        // 30 digits: every step rounds; the value was checked against an
+        // exact rational simulation of the accumulation.
+        {"123456789012345678901234567890", 0xc.77487fb61b9f076p+93L},
+        // Beyond the extended range the text is refused, never wrapped: the
+        // exponent 2^32 must not read as 1e0.
+        {"1e5000", std::nullopt},
+        {"1e4294967296", std::nullopt},
+        {"1e99999999999999999999999", std::nullopt},
+        {"1e-4294967296", 0.0L},
+        {"1e-5000", 0.0L},
+        {"-1e-5000", -0.0L},
+        {"0e99999", 0.0L},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+        const std::optional<Real> got = ReadReal(c.text);
+        ASSERT_EQ(got.has_value(), c.value.has_value());
+        if (got) {
+            EXPECT_TRUE(SameReal(*got, *c.value)) << Full(*got) << " expected " << Full(*c.value);
+        }
+    }
+}
+
+TEST(ReadReal, MinusZeroKeepsItsSign)
+{
+    const std::optional<Real> got = ReadReal("-0");
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(SameReal(*got, -0.0L)) << Full(*got);
+}
+
+TEST(ReadReal, EdgesOfTheExtendedRange)
+{
+    const std::optional<Real> big = ReadReal("1e4932");
+    ASSERT_TRUE(big);
+    EXPECT_GT(*big, 0x1p16380L) << Full(*big);
+    const std::optional<Real> tiny = ReadReal("1e-4950"); // a denormal, not an error
+    ASSERT_TRUE(tiny);
+    EXPECT_GT(*tiny, 0.0L);
+    // A mantissa of thousands of digits overflows while it is accumulated.
+    EXPECT_FALSE(ReadReal(std::string(5000, '9')));
+    EXPECT_FALSE(ReadReal(std::string(5000, '9') + "e-100"));
+}
+
+// ------------------------------------------------------- closed-form results
+
+TEST(ComputeThrow, Results)
+{
+    const ThrowResults r = ComputeThrow(10.0L);
+    EXPECT_TRUE(SameReal(r.h_max, r.h_scale)) << Full(r.h_max) << " vs " << Full(r.h_scale);
+    EXPECT_EQ(FormatResult(r.t_v), "1.02");
+    EXPECT_EQ(FormatResult(r.h_max), "5.10");
+    EXPECT_TRUE(SameReal(r.t_flight, 20.0L / 9.81L)) << Full(r.t_flight);
+
+    const ThrowResults zero = ComputeThrow(0.0L);
+    EXPECT_EQ(FormatResult(zero.t_v), "0.00");
+    EXPECT_EQ(FormatResult(zero.h_max), "0.00");
+    EXPECT_EQ(FormatResult(ComputeThrow(*ReadReal("-0")).t_v), "-0.00");
+
+    const ThrowResults down = ComputeThrow(-10.0L);
+    EXPECT_EQ(FormatResult(down.t_v), "-1.02");
+    EXPECT_LT(down.t_flight, 0.0L);
+    EXPECT_EQ(FormatResult(down.h_max), "5.10");
+}
+
+TEST(ComputeThrow, SquareOverflows)
+{
+    try {
+        ComputeThrow(1e3000L);
+        FAIL() << "no error";
+    } catch (const ArithmeticError &e) {
+        EXPECT_EQ(e.kind(), ArithmeticErrorKind::Overflow);
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+}
+
+// ----------------------------------------------------------------- formatting
+
+TEST(FormatResult, Table)
+{
+    struct Case {
+        Real value;
+        const char *text;
+    };
+    const Case cases[] = {
+        {10.0L / 9.81L, "1.02"},
+        {100.0L / 19.62L, "5.10"},
+        {0.0L, "0.00"},
+        {-0.0L, "-0.00"},
+        {-10.0L / 9.81L, "-1.02"},
+        {-0.001L, "-0.00"},
+        {0.004L, "0.00"},
+        {0.125L, "0.13"}, // an exact half hundredth goes up
+        // t_v of v0 = 4.95405 (9.81 * 0.505): 0.504999999999999999995663...,
+        // 4.3e-21 below the half hundredth. Step 1 makes 50500000000000000,
+        // step 2 rounds that up; a direct rounding would give 0.50.
+        {0x8.147ae147ae147aep-4L, "0.51"},
+        {99.995L, "100.00"},
+        {999999.999L, "1000000.00"},
+        {1e20L, "100000000000000000000.00"},
+        // Just below 2^120 the fixed form still holds; digits past the
+        // 19 of step 1 print as 0.
+        {0x1p120L - 0x1p56L, "1329227995784915873000000000000000000.00"},
+        {0x1p120L, " 1.3E+0036"},
+        {-0x1p120L, "-1.3E+0036"},
+        // 1.06e37 lies below 2^123: one division by 10^36 leaves 10.6, a
+        // 19-digit string whose leading 1 is printed and the 0 after it cut.
+        {1.06e37L, " 1.0E+0037"},
+        // 9.96e36: the rounding at the second digit carries into a new 1.
+        {9.96e36L, " 1.0E+0037"},
+        {std::numeric_limits<Real>::max(), " 1.1E+4932"},
+        {-std::numeric_limits<Real>::max(), "-1.1E+4932"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(Full(c.value));
+        EXPECT_EQ(FormatResult(c.value), c.text);
+    }
+}
+
+TEST(FormatResult, DoubleRoundingFromAnOrdinaryInput)
+{
+    const Real v0 = *ReadReal("4.95405");
+    EXPECT_EQ(FormatResult(ComputeThrow(v0).t_v), "0.51");
+}
+
+// ------------------------------------------------------ stepping and ticks
+
+TEST(TraceCurve, ReferenceRuns)
+{
+    struct Case {
+        const char *name;
+        const char *v0;
+        const char *k;
+        std::size_t points;
+        std::vector<CurvePoint> firstThree;
+        CurvePoint last;
+        std::int32_t highest;
+        std::vector<std::int64_t> tickColumns;
+    };
+    const Case cases[] = {
+        {"reference", "10", "0.008", 355, {{41, 378}, {42, 374}, {43, 371}}, {395, 382}, 109, {40, 258, 476}},
+        {"no resistance", "10", "0", 436, {{41, 378}, {42, 374}, {43, 371}}, {476, 383}, 9, {40, 258, 476}},
+        {"faster", "20", "0.008", 258, {{41, 378}, {42, 374}, {43, 371}}, {298, 384}, 216, {40, 149, 258, 367, 476}},
+        {"strong resistance", "10", "0.1", 173, {{41, 378}, {42, 375}, {43, 372}}, {213, 383}, 295, {40, 258, 476}},
+        // Rises over the top edge and lands past the right edge.
+        {"negative k", "5", "-0.01", 479, {{41, 378}, {42, 374}, {43, 371}}, {519, 382}, -48, {40, 476}},
+        // One step and the body is below the ground, outside the picture.
+        {"huge k", "10", "100", 1, {{41, 534}}, {41, 534}, 534, {40, 258, 476}},
+        // k = 0: the same path in pixels for every positive v0; under a
+        // second of flight only the tick of second 0.
+        {"short flight", "4", "0", 436, {{41, 378}, {42, 374}, {43, 371}}, {476, 383}, 9, {40}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Real v0 = *ReadReal(c.v0);
+        const Real k = *ReadReal(c.k);
+        const TraceRun run = Trace(v0, k);
+        ASSERT_FALSE(run.error);
+        EXPECT_EQ(run.end, TraceEnd::Landed);
+        ASSERT_EQ(run.points.size(), c.points);
+        EXPECT_TRUE(std::equal(c.firstThree.begin(), c.firstThree.end(), run.points.begin()));
+        EXPECT_EQ(run.points.back(), c.last);
+        std::int32_t highest = run.points.front().y;
+        for (CurvePoint p : run.points)
+            highest = std::min(highest, p.y);
+        EXPECT_EQ(highest, c.highest);
+        EXPECT_EQ(TickColumns(v0), c.tickColumns);
+    }
+}
+
+TEST(TraceCurve, NegativeSpeedGivesTheOppositePath)
+{
+    EXPECT_EQ(Trace(-10.0L, 0.008L).points, Trace(10.0L, 0.008L).points);
+    EXPECT_TRUE(TickColumns(-10.0L).empty());   // Trunc(t_flight) = -2
+    EXPECT_EQ(TickColumns(-4.0L), std::vector<std::int64_t>{40}); // -1 < t_flight < 0
+}
+
+TEST(TraceCurve, ZeroSpeedFailsBeforeAnyPoint)
+{
+    const TraceRun run = Trace(0.0L, 0.008L);
+    EXPECT_TRUE(run.points.empty());
+    EXPECT_EQ(run.error, ArithmeticErrorKind::InvalidOperation);
+}
+
+TEST(TraceCurve, RunawayCurveWrapsThenFails)
+{
+    // k * v0^2 = -2: the body speeds up upwards without bound. The last two
+    // rows are past the 32-bit range and wrap; the next one is past 2^63.
+    const TraceRun run = Trace(10.0L, -0.02L);
+    EXPECT_EQ(run.error, ArithmeticErrorKind::InvalidOperation);
+    ASSERT_EQ(run.points.size(), 146u);
+    EXPECT_EQ(run.points.back().x, 186);
+    // The final segment runs from far above the picture to far below it.
+    EXPECT_LT(run.points[run.points.size() - 2].y, 0);
+    EXPECT_GT(run.points.back().y, 441);
+}
+
+TEST(TraceCurve, EveryCurveEnds)
+{
+    // (k * v) * v + 1 is exactly 0: the speed never changes and the body
+    // climbs for ever. The model's own step limit ends it.
+    const TraceRun forever = Trace(2.0L, -0.25L);
+    EXPECT_EQ(forever.end, TraceEnd::StepLimit);
+    EXPECT_EQ(forever.points.size(), static_cast<std::size_t>(kMaxCurveSteps));
+
+    // A receiver that has seen the curve leave the picture stops it.
+    std::int32_t lastColumn = 0;
+    const TraceEnd end = TraceCurve(2.0L, -0.25L, ComputeThrow(2.0L), kStandard, [&](const CurveStep &s) {
+        lastColumn = s.point.x;
+        return s.point.x < 600;
+    });
+    EXPECT_EQ(end, TraceEnd::Stopped);
+    EXPECT_EQ(lastColumn, 600);
+}
+
+TEST(TraceCurve, StepsCarryTheMotion)
+{
+    // The data the companion prints: the first step of the reference throw.
+    std::vector<CurveStep> steps;
+    TraceCurve(10.0L, 0.008L, ComputeThrow(10.0L), kStandard, [&](const CurveStep &s) {
+        steps.push_back(s);
+        return false;
+    });
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].step, 1);
+    EXPECT_TRUE(SameReal(steps[0].dt, (20.0L / 9.81L) / 445)) << Full(steps[0].dt);
+    EXPECT_LT(steps[0].v, 10.0L);
+    EXPECT_GT(steps[0].y, 0.0L);
+}
+
+// ---------------------------------------------------------- arithmetic errors
+
+TEST(ArithmeticErrors, EachKindWithItsText)
+{
+    struct Case {
+        const char *name;
+        Real v0;
+        Real k;
+        PlotGeometry geometry;
+        ArithmeticErrorKind kind;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"0 / 0 at the first point", 0.0L, 0.0L, kStandard, ArithmeticErrorKind::InvalidOperation,
+         "Invalid floating point operation"},
+        // A picture exactly 140 wide has no columns for the flight.
+        {"time step over zero columns", 10.0L, 0.0L, {40, 421}, ArithmeticErrorKind::DivisionByZero,
+         "Floating point division by zero"},
+        {"resistance term too large", 10.0L, 1e4931L, kStandard, ArithmeticErrorKind::Overflow,
+         "Floating point overflow"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            TraceCurve(c.v0, c.k, ComputeThrow(c.v0), c.geometry, [](const CurveStep &) { return true; });
+            ADD_FAILURE() << "no error";
+        } catch (const ArithmeticError &e) {
+            EXPECT_EQ(e.kind(), c.kind);
+            EXPECT_STREQ(e.what(), c.text);
+        }
+    }
+}
+
+TEST(ArithmeticErrors, TheFirstFailingOperationNamesTheKind)
+{
+    // In these steps a later operation would raise a second flag: division
+    // by zero (dt) and then invalid (inf * 0 or inf - inf); overflow (k * v)
+    // and then invalid (the infinite row). The first one decides.
+    const TraceRun divide = Trace(10.0L, 0.0L, {40, 421});
+    EXPECT_EQ(divide.error, ArithmeticErrorKind::DivisionByZero);
+    EXPECT_TRUE(divide.points.empty());
+    const TraceRun overflow = Trace(10.0L, 1e4931L);
+    EXPECT_EQ(overflow.error, ArithmeticErrorKind::Overflow);
+    EXPECT_TRUE(overflow.points.empty());
+}
+
+TEST(ArithmeticErrors, FlagsFromElsewhereDoNotLeak)
+{
+    // Reading an overflowing text raises the FPU's overflow flag; a receiver
+    // may do arithmetic of its own. Neither may fail the model's next operation.
+    EXPECT_FALSE(ReadReal("1e5000"));
+    EXPECT_NO_THROW(ComputeThrow(10.0L));
+    volatile long double zero = 0.0L;
+    const TraceEnd end = TraceCurve(10.0L, 0.008L, ComputeThrow(10.0L), kStandard, [&](const CurveStep &) {
+        volatile long double spoiled = zero / zero;
+        (void)spoiled;
+        return true;
+    });
+    EXPECT_EQ(end, TraceEnd::Landed);
+}
+
+// ---------------------------------------------------------------- time ticks
+
+namespace {
+
+// The column offset of second i for a flight of numerator / denominator
+// seconds, in exact integer arithmetic. For these flights the extended
+// quotient never lies close enough below a whole number to round up to it,
+// so the model must agree exactly.
+std::int64_t ExactOffset(std::int64_t columns, std::int64_t i, std::int64_t numerator, std::int64_t denominator = 1)
+{
+    return static_cast<std::int64_t>(__int128{columns} * i * denominator / numerator);
+}
+
+} // namespace
+
+TEST(TimeTicks, LongFlightsPutEverySecondInPlace)
+{
+    struct Case {
+        const char *name;
+        std::int64_t tFlight;
+    };
+    const Case cases[] = {
+        // 445 * i passes 2^31 from i = 4.8 million on: a 32-bit product
+        // would wrap and misplace those marks.
+        {"ten million seconds", 10'000'000},
+        // Trunc(t_flight) between 2^31 and 2^32 must not read as negative.
+        {"three billion seconds", 3'000'000'000},
+        {"a million years", 31'536'000'000'000},
+        // 445 * i stays below 2^64 and so exact in extended precision.
+        {"ten quadrillion seconds", 10'000'000'000'000'000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ThrowResults r{};
+        r.t_flight = static_cast<Real>(c.tFlight);
+        const std::vector<TimeTick> ticks = TimeTicks(r, kStandard);
+        // At most one tick per column, each the last second of its column.
+        ASSERT_FALSE(ticks.empty());
+        EXPECT_LE(ticks.size(), 446u);
+        EXPECT_EQ(ticks.front().px, 0);
+        EXPECT_EQ(ticks.back().i, c.tFlight);
+        EXPECT_EQ(ticks.back().px, 445);
+        for (std::size_t n = 0; n < ticks.size(); ++n) {
+            const TimeTick t = ticks[n];
+            ASSERT_EQ(t.px, ExactOffset(445, t.i, c.tFlight)) << "second " << t.i;
+            if (n + 1 < ticks.size()) {
+                EXPECT_LT(t.px, ticks[n + 1].px);
+                EXPECT_GT(ExactOffset(445, t.i + 1, c.tFlight), t.px) << "second " << t.i << " is not its column's last";
+            }
+        }
+    }
+}
+
+TEST(TimeTicks, FlightsNear2To63StayBounded)
+{
+    // Here 445 * i is rounded to 64 bits, so only the shape is checked.
+    ThrowResults r{};
+    r.t_flight = 0x1p63L - 0x1p10L;
+    const std::vector<TimeTick> ticks = TimeTicks(r, kStandard);
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_LE(ticks.size(), 446u);
+    EXPECT_EQ(ticks.front().px, 0);
+    EXPECT_EQ(ticks.back().i, INT64_MAX - 1023);
+    EXPECT_EQ(ticks.back().px, 445);
+    for (std::size_t n = 1; n < ticks.size(); ++n)
+        EXPECT_LT(ticks[n - 1].px, ticks[n].px);
+}
+
+TEST(TimeTicks, ShortFlightsListEverySecond)
+{
+    ThrowResults r{};
+    r.t_flight = 300.5L; // 601 / 2 s: about 1.48 columns per second, each second its own column
+    const std::vector<TimeTick> ticks = TimeTicks(r, kStandard);
+    ASSERT_EQ(ticks.size(), 301u);
+    for (std::int64_t i = 0; i <= 300; ++i)
+        EXPECT_EQ(ticks[i], (TimeTick{i, ExactOffset(445, i, 601, 2)})) << "second " << i;
+}
+
+TEST(TimeTicks, FlightsBeyondCountableSecondsFail)
+{
+    ThrowResults r{};
+    r.t_flight = 0x1p63L;
+    try {
+        TimeTicks(r, kStandard);
+        FAIL() << "no error";
+    } catch (const ArithmeticError &e) {
+        EXPECT_EQ(e.kind(), ArithmeticErrorKind::InvalidOperation);
+    }
+}
