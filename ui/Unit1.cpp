@@ -1,0 +1,259 @@
+// The main window and the program's start.
+#include "ui/Unit1.h"
+
+#include "model/format.h"
+#include "model/reading.h"
+#include "model/throw.h"
+#include "model/trajectory.h"
+#include "plot/curve_colors.h"
+#include "plot/plot_drawing.h"
+#include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/entry_field.h"
+#include "ui/image_control.h"
+#include "ui/push_button.h"
+#include "ui/window_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSessionManager>
+
+namespace vrh {
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+constexpr QPoint kPosition(5, 3);
+constexpr QSize kOuterSize(796, 567);
+// The extent of the controls: the picture's right and bottom edges.
+constexpr QSize kContentSize(769, 505);
+
+QLabel *MakeLabel(QWidget *parent, int x, int y, const QString &text, const QFont &font, QColor colour = {})
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+EntryField *MakeEntry(QWidget *parent, QRect geometry, const QString &text, const QString &accessibleName)
+{
+    auto *entry = new EntryField(text, parent);
+    entry->setFont(WindowFont(16));
+    entry->setGeometry(geometry);
+    entry->setAccessibleName(accessibleName);
+    return entry;
+}
+
+PushButton *MakeButton(QWidget *parent, QRect geometry, const QString &text)
+{
+    auto *button = new PushButton(text, parent);
+    button->setFont(WindowFont(13, true));
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Rovnoměrně zrychlený pohyb"));
+    setFont(WindowFont(13));
+
+    MainMenu1 = menuBar();
+    Oprogramu1 = MainMenu1->addAction(QStringLiteral("O programu"));
+
+    const QColor menuBackground = QApplication::palette("QMenu").color(QPalette::Window);
+    QWidget *client = MakeScrolledClient(this, kContentSize, menuBackground);
+
+    const QFont big = WindowFont(16);
+    const QFont bigBold = WindowFont(16, true);
+    Label4 = MakeLabel(client, 224, 0, QStringLiteral("Vrh svisle vzhůru bez odporu prostředí a s odporem prostředí"),
+                       WindowFont(19), QColor(0, 0, 255));
+    {
+        QPalette palette = Label4->palette();
+        palette.setColor(QPalette::Window, QColor(192, 192, 192));
+        Label4->setPalette(palette);
+        Label4->setAutoFillBackground(true);
+    }
+    Label13 = MakeLabel(client, 232, 24,
+                        QStringLiteral("(v0 - počáteční rychlost, k - koeficient odporu prostředí, k = 0 - bez odporu prostředí)"),
+                        WindowFont(13));
+    Label1 = MakeLabel(client, 8, 67, QStringLiteral("Zadejte v0"), big);
+    Edit1 = MakeEntry(client, QRect(88, 64, 41, 28), QStringLiteral("10"), Label1->text());
+    Label5 = MakeLabel(client, 136, 67, QStringLiteral("m/s"), big);
+    Label7 = MakeLabel(client, 8, 120, QStringLiteral("Zadejte k"), big);
+    Edit2 = MakeEntry(client, QRect(88, 120, 57, 28), QStringLiteral("0.008"), Label7->text());
+    Label11 = MakeLabel(client, 32, 176, QStringLiteral("Bez odporu prostředí:"), WindowFont(13), QColor(0, 0, 255));
+    Label6 = MakeLabel(client, 40, 202, QStringLiteral("t_v ="), big);
+    Label2 = MakeLabel(client, 88, 203, QString(), bigBold, QColor(255, 0, 0));
+    Label9 = MakeLabel(client, 136, 202, QStringLiteral("s"), big);
+    Label10 = MakeLabel(client, 8, 232, QStringLiteral(" h_max ="), big);
+    Label3 = MakeLabel(client, 88, 233, QString(), bigBold, QColor(255, 0, 0));
+    Label12 = MakeLabel(client, 136, 233, QStringLiteral("m"), big);
+    ShowResult(Label2, QString());
+    ShowResult(Label3, QString());
+
+    Button1 = MakeButton(client, QRect(8, 304, 73, 33), QStringLiteral("Kreslení"));
+    Button2 = MakeButton(client, QRect(8, 360, 105, 33), QStringLiteral("Nové zadání"));
+    Button4 = MakeButton(client, QRect(8, 416, 73, 33), QStringLiteral("Mazání"));
+    Button3 = MakeButton(client, QRect(8, 472, 65, 33), QStringLiteral("Konec"));
+
+    obrazek = new ImageControl(QSize(585, 441), client);
+    obrazek->move(184, 64);
+    obrazek->setEnabled(false);
+    obrazek->setAccessibleName(QStringLiteral("Graf výšky v závislosti na čase"));
+
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Button3);
+    setTabOrder(Button3, Button4);
+    setTabOrder(Button4, Edit2);
+    setTabOrder(Edit2, Button2);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
+
+    move(kPosition);
+    FitOuterSize(this, kOuterSize);
+    Edit1->Enter();
+}
+
+void TForm1::ShowResult(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+    const bool isTime = label == Label2;
+    const QString name = isTime ? QStringLiteral("t_v") : QStringLiteral("h_max");
+    label->setAccessibleName(text.isEmpty() ? name
+                                            : name + QStringLiteral(" = ") + text +
+                                                  (isTime ? QStringLiteral(" s") : QStringLiteral(" m")));
+}
+
+void TForm1::Button1Click()
+{
+    const PlotGeometry geometry = GeometryForControl(obrazek->width(), obrazek->height());
+    Edit1->setReadOnly(false);
+    const std::optional<Real> v0 = ReadReal(Edit1->text().toStdString());
+    if (!v0) {
+        Edit1->Enter();
+        ShowMessage(QStringLiteral("Chybně zadaný údaj v0"));
+        return;
+    }
+    const std::optional<Real> k = ReadReal(Edit2->text().toStdString());
+    if (!k) {
+        Edit2->Enter();
+        ShowMessage(QStringLiteral("Chybně zadaný údaj k"));
+        return;
+    }
+    const ThrowResults results = ComputeThrow(*v0);
+    ShowResult(Label2, QString::fromStdString(FormatResult(results.t_v)));
+    ShowResult(Label3, QString::fromStdString(FormatResult(results.h_max)));
+    const ImageRefresh refresh(obrazek);
+    DrawPlot(obrazek->surface(), *v0, *k, results, geometry, Label3->text().toStdString());
+}
+
+void TForm1::Button2Click()
+{
+    Edit1->setReadOnly(true);
+    Edit2->clear();
+    Edit2->Enter();
+    curveIndex = NextCurveIndex(curveIndex);
+}
+
+void TForm1::Button3Click()
+{
+    close();
+}
+
+void TForm1::Button4Click()
+{
+    {
+        const ImageRefresh refresh(obrazek);
+        const QSize outer = frameGeometry().size();
+        ErasePlot(obrazek->surface(), outer.width(), outer.height());
+    }
+    Edit1->clear();
+    Edit2->clear();
+    ShowResult(Label3, QString());
+    ShowResult(Label2, QString());
+    Edit1->setReadOnly(false);
+    Edit1->Enter();
+    curveIndex = 0;
+}
+
+void TForm1::FormCloseQuery(bool &canClose)
+{
+    canClose = ConfirmQuit(this);
+}
+
+void TForm1::FormActivate()
+{
+}
+
+void TForm1::Oprogramu1Click()
+{
+    Form2->ShowModal();
+}
+
+void TForm1::CommitData(QSessionManager &manager)
+{
+    if (!manager.allowsInteraction())
+        return;
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    manager.release();
+    if (!canClose)
+        manager.cancel();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        // By now the window manager has framed the window: keep the outer size.
+        if (!outerSizeFitted_)
+            outerSizeFitted_ = FitOuterSize(this, kOuterSize);
+        FormActivate();
+    }
+    return QMainWindow::event(event);
+}
+
+int RunProgram(int argc, char **argv)
+{
+    Application application(argc, argv);
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, Form1, &TForm1::CommitData);
+    Form1->show();
+    const int status = application.exec();
+    delete Form2;
+    delete Form1;
+    return status;
+}
+
+} // namespace vrh

@@ -1,0 +1,79 @@
+// The main window: the inputs, the red results, the picture, the four buttons
+// and the menu item; and the program's start.
+#pragma once
+
+#include <QMainWindow>
+
+class QLabel;
+class QAction;
+class QMenuBar;
+class QSessionManager;
+
+namespace vrh {
+
+class EntryField;
+class ImageControl;
+class PushButton;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // "Kreslení": reads v0 and k, shows t_v and h_max, draws the next curve.
+    void Button1Click();
+    // "Nové zadání": keeps v0, empties k, the next curve takes a further colour.
+    void Button2Click();
+    // "Konec": asks the window to close (and so asks for confirmation).
+    void Button3Click();
+    // "Mazání": a white, hidden picture, empty fields and labels, first colour.
+    void Button4Click();
+    // Every way of closing the window asks first; canClose stays true only
+    // for a Yes.
+    void FormCloseQuery(bool &canClose);
+    void FormActivate();
+    // "O programu": the About window, modally.
+    void Oprogramu1Click();
+
+    // The session manager asks before a log-off or shut-down; a No refuses it.
+    void CommitData(QSessionManager &manager);
+
+    EntryField *Edit1;
+    EntryField *Edit2;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Label6;
+    QLabel *Label7;
+    QLabel *Label9;
+    QLabel *Label10;
+    QLabel *Label11;
+    QLabel *Label12;
+    QLabel *Label13;
+    PushButton *Button1;
+    PushButton *Button2;
+    PushButton *Button3;
+    PushButton *Button4;
+    ImageControl *obrazek;
+    QMenuBar *MainMenu1;
+    QAction *Oprogramu1;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void ShowResult(QLabel *label, const QString &text);
+
+    bool outerSizeFitted_ = false;
+};
+
+extern TForm1 *Form1;
+
+// Starts the program: the application, the main window first, then the About
+// window (hidden), then the event loop until the main window has closed.
+int RunProgram(int argc, char **argv);
+
+} // namespace vrh

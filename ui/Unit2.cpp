@@ -1,0 +1,100 @@
+// The About window. Created once, hidden, and shown again and again: what the
+// pupil types into the help text stays until the program ends.
+#include "ui/Unit2.h"
+
+#include "ui/push_button.h"
+#include "ui/window_frame.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace vrh {
+
+TForm2 *Form2 = nullptr;
+
+namespace {
+
+constexpr QPoint kPosition(234, 253);
+constexpr QSize kOuterSize(566, 316);
+// The extent of the controls: the button's right and bottom edges.
+constexpr QSize kContentSize(545, 273);
+
+} // namespace
+
+QString TForm2::HelpText()
+{
+    // Leading and trailing spaces belong to the lines.
+    const QStringList lines = {
+        QStringLiteral("     Program vykresluje grafy vrhu svisle vzhůru s odporem prostředí.. "),
+        QStringLiteral("Zadává se: počáteční rychlost v m/s, koeficient odporu prostředí, je-li k = 0, pak se jedná o pohyb bez odporu "),
+        QStringLiteral("prostředí. "),
+        QString(),
+        QStringLiteral("Volby:"),
+        QString(),
+        QStringLiteral("Kreslení - po zadání všech údajů se vykreslí graf."),
+        QStringLiteral("Nové zadání - možno zadat nové k, vykreslí se další graf do téhož obrázku, jinou barvou "),
+        QStringLiteral("                        (možno až 10 barev, pak už se vše vykresluje stejnou barvou)."),
+        QStringLiteral("Mazání - možno začít vše od začátku včetně jiné rychlosti, po zadání údajů stiskněte "),
+        QStringLiteral("              tlačítko Kreslení."),
+        QStringLiteral("Konec - ukončení aplikace."),
+        QString(),
+        QString(),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+TForm2::TForm2(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("O programu"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(WindowFont(11));
+    setSizeGripEnabled(false);
+
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    QWidget *client = MakeScrolledClient(this, kContentSize, buttonFace);
+
+    Memo1 = new QPlainTextEdit(client);
+    Memo1->setGeometry(4, 8, 541, 225);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setPlainText(HelpText());
+    Memo1->setAccessibleName(windowTitle());
+
+    Button1 = new PushButton(QStringLiteral("Konec"), client);
+    Button1->setGeometry(480, 248, 65, 25);
+    setTabOrder(Memo1, Button1);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    move(kPosition);
+    FitOuterSize(this, kOuterSize);
+    Memo1->setFocus();
+}
+
+void TForm2::ShowModal()
+{
+    FitOuterSize(this, kOuterSize);
+    exec();
+}
+
+void TForm2::Button1Click()
+{
+    close();
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes nothing here; Enter presses only a focused button.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace vrh

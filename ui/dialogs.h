@@ -1,0 +1,33 @@
+// The program's message boxes: a plain message, the error box and the
+// confirmation before quitting.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace vrh {
+
+// The executable's file name without its folder and without everything from
+// its first ".", every character after the first in lower case.
+// E.g. "/usr/bin/Vrh" -> "Vrh", "VRH.EXE" -> "Vrh", "vrh-Svisle.bin" -> "vrh-svisle".
+QString ApplicationTitleFor(const QString &executablePath);
+QString ApplicationTitle();
+
+// The error's text with a final "." when its last character's code is greater
+// than that of ".": "Floating point overflow" -> "Floating point overflow.".
+QString WithFinalStop(const QString &text);
+
+// The text in a box without icon, with one OK button and the application's
+// title, centred on the screen.
+void ShowMessage(const QString &text);
+
+// The error text (with its final ".") in a box with the error icon, one OK
+// button and the application's title.
+void ShowErrorBox(const QString &text);
+
+// "Opravdu chcete skončit?" titled "Confirm", with a question icon, Yes (the
+// default, Enter, Y) and No (Escape, N). True only for Yes.
+bool ConfirmQuit(QWidget *parent);
+
+} // namespace vrh

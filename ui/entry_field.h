@@ -1,0 +1,21 @@
+// A single-line entry that selects its whole text whenever the keyboard or
+// the program moves the focus into it (not when the mouse does).
+#pragma once
+
+#include <QLineEdit>
+
+namespace vrh {
+
+class EntryField : public QLineEdit {
+    Q_OBJECT
+public:
+    EntryField(const QString &text, QWidget *parent);
+
+    // Moves the focus here and selects the whole text.
+    void Enter();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
+
+} // namespace vrh

@@ -1,0 +1,7 @@
+// Vrh: the vertical upward throw, with and without air resistance.
+#include "ui/Unit1.h"
+
+int main(int argc, char *argv[])
+{
+    return vrh::RunProgram(argc, argv);
+}

@@ -1,0 +1,55 @@
+// Fonts, scrolling client areas and outer sizes of the windows.
+#include "ui/window_frame.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QMainWindow>
+#include <QScrollArea>
+
+namespace vrh {
+
+QFont WindowFont(int pixelHeight, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+QWidget *MakeScrolledClient(QWidget *window, QSize contentSize, QColor background)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    auto *client = new QWidget;
+    client->setMinimumSize(contentSize);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, background);
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    scroll->setWidget(client);
+
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        main->setCentralWidget(scroll);
+    } else {
+        auto *layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scroll);
+    }
+    return client;
+}
+
+bool FitOuterSize(QWidget *window, QSize outerSize)
+{
+    const QSize frame = window->frameGeometry().size() - window->size();
+    if (frame.width() <= 0 && frame.height() <= 0) {
+        window->resize(outerSize);
+        return false;
+    }
+    window->resize(outerSize - frame);
+    return true;
+}
+
+} // namespace vrh
