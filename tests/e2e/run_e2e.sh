@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The built program in a real X window, driven as a person would: Xvfb with a
+# window manager, xdotool clicks "Kreslení", a screenshot must show the curve
+# and the tick marks; the close box must bring the confirmation, and Yes must
+# end the program.
+#   run_e2e.sh PROGRAM SCREEN_CHECK WORKDIR
+set -euo pipefail
+program=$1
+check=$2
+work=$3
+mkdir -p "$work"
+rm -f "$work"/*.png
+
+cleanup() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM
+
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+sleep 1
+
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "Rovnoměrně zrychlený pohyb" | head -n1)
+sleep 1
+
+import -window root "$work/start.png"
+read -r ox oy < <("$check" origin "$work/start.png")
+echo "content origin: $ox $oy"
+
+# "Kreslení" at (8, 304), 73 x 33: click its middle.
+xdotool mousemove $((ox + 44)) $((oy + 320)) click 1
+sleep 1
+import -window root "$work/drawn.png"
+"$check" plot "$work/drawn.png" "$ox" "$oy"
+echo "curve and tick marks seen"
+
+# The close box sits at the right end of the title bar, above the client area.
+info=$(xwininfo -id "$window")
+x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+width=$(sed -n 's/.*Width: *//p' <<<"$info")
+read -r _ _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+xdotool mousemove $((x + width - 11)) $((y - top / 2 - 1)) click 1
+timeout 10 xdotool search --sync --onlyvisible --name "^Confirm$" >/dev/null
+import -window root "$work/confirm.png"
+echo "confirmation shown"
+kill -0 "$app"
+
+xdotool key Return
+for _ in $(seq 100); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app" 2>/dev/null; then
+  echo "the program did not end after Yes" >&2
+  exit 1
+fi
+wait "$app" || true
+app=
+echo "Yes ended the program"

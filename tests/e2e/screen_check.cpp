@@ -1,0 +1,75 @@
+// Reads a screenshot of the real program and checks what a pupil would see.
+//   screen_check origin SHOT       prints the window content's origin "X Y",
+//                                  found by the silver box of the title
+//   screen_check plot SHOT X Y     checks the picture drawn with the initial
+//                                  inputs at content origin (X, Y)
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr QRgb kSilver = 0xffc0c0c0;
+constexpr QRgb kBlack = 0xff000000;
+
+int Fail(const char *what, int x = -1, int y = -1)
+{
+    std::fprintf(stderr, "screen_check: %s (%d, %d)\n", what, x, y);
+    return 1;
+}
+
+int Origin(const QImage &shot)
+{
+    // The title label is the topmost, leftmost silver area; it sits at (224, 0).
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) == kSilver && x + 40 < shot.width() && shot.pixel(x + 40, y) == kSilver) {
+                std::printf("%d %d\n", x - 224, y);
+                return 0;
+            }
+    return Fail("no title label on the screen");
+}
+
+int Plot(const QImage &shot, int ox, int oy)
+{
+    const int px = ox + 184, py = oy + 64; // the picture's top left
+    auto black = [&](int x, int y) { return shot.pixel(px + x, py + y) == kBlack; };
+    for (int x = 0; x < 565; x += 7)
+        if (!black(x, 382) && !(x >= 36 && x <= 44))
+            return Fail("time axis not black at row 382", x, 382);
+    for (int column : {40, 258, 476}) {
+        for (int y = 377; y <= 386; ++y)
+            if (!black(column, y))
+                return Fail("tick mark missing", column, y);
+        if (black(column + 1, 378) || black(column - 1, 378))
+            if (column != 40)
+                return Fail("tick mark wider than a pixel", column, 378);
+    }
+    bool top = false, above = false;
+    for (int x = 100; x < 350; ++x) {
+        top |= black(x, 108);
+        above |= black(x, 107);
+    }
+    if (!top || above)
+        return Fail("curve top not at row 108", 100, 108);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 3)
+        return Fail("usage: screen_check origin|plot SHOT [X Y]");
+    const QImage shot = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull())
+        return Fail("cannot read the screenshot");
+    if (std::strcmp(argv[1], "origin") == 0)
+        return Origin(shot);
+    if (std::strcmp(argv[1], "plot") == 0 && argc == 5)
+        return Plot(shot, std::atoi(argv[3]), std::atoi(argv[4]));
+    return Fail("unknown check");
+}

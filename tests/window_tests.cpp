@@ -1,0 +1,490 @@
+// Tests of the windows on real widgets (offscreen): the start state, the
+// drawing action, rejected inputs, new input, erase, the error box, the
+// confirmation before quitting and the About window.
+#include "model/format.h"
+#include "plot/curve_colors.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/entry_field.h"
+#include "ui/image_control.h"
+#include "ui/push_button.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace vrh;
+
+namespace {
+
+// What a modal box showed, and what the focus was while it was up.
+struct SeenBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+    QWidget *focusBehind = nullptr;
+};
+
+// Answers the next modal message box with the given button (or with a key)
+// as soon as it is up, and records what it showed. Runs inside the box's own
+// event loop, so the code under test does not block.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer, int key = 0) : answer_(answer), key_(key)
+    {
+        connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::Poll);
+        timer_.start(5);
+    }
+    const SeenBox &seen() const { return seen_; }
+
+private:
+    void Poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer_.stop();
+        seen_.seen = true;
+        seen_.title = box->windowTitle();
+        seen_.text = box->text();
+        seen_.icon = box->icon();
+        for (QAbstractButton *b : box->buttons())
+            seen_.buttons << box->standardButton(b);
+        seen_.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        seen_.escapeButton = box->escapeButton() ? box->standardButton(box->escapeButton()) : QMessageBox::NoButton;
+        seen_.focusBehind = Form1 ? Form1->focusWidget() : nullptr;
+        if (key_)
+            QTest::keyClick(box, static_cast<Qt::Key>(key_));
+        else
+            box->button(answer_)->click();
+    }
+
+    QMessageBox::StandardButton answer_;
+    int key_;
+    QTimer timer_;
+    SeenBox seen_;
+};
+
+QRgb Pixel(int x, int y)
+{
+    return Form1->obrazek->surface().picture().pixel(x, y);
+}
+
+} // namespace
+
+class WindowTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        curveIndex = 0;
+        Form1 = new TForm1;
+        Form1->show();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void cleanup()
+    {
+        Form1->hide();
+        delete Form1;
+        Form1 = nullptr;
+    }
+
+    void startState()
+    {
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Rovnoměrně zrychlený pohyb"));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("10"));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("0.008"));
+        QCOMPARE(Form1->focusWidget(), Form1->Edit1);
+        QCOMPARE(Form1->Edit1->selectedText(), QStringLiteral("10"));
+        QVERIFY(!Form1->Edit1->isReadOnly());
+        QVERIFY(Form1->Label2->text().isEmpty());
+        QVERIFY(Form1->Label3->text().isEmpty());
+        QVERIFY(Form1->obrazek->isVisible());
+        QVERIFY(!Form1->obrazek->isEnabled());
+        QVERIFY(Form1->obrazek->surface().picture().isNull());
+        QCOMPARE(Form1->Oprogramu1->text(), QStringLiteral("O programu"));
+        QCOMPARE(Form1->pos(), QPoint(5, 3));
+        QCOMPARE(Form1->frameGeometry().size(), QSize(796, 567));
+        for (PushButton *b : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
+            QVERIFY(!b->isDefault());
+            QVERIFY(!b->autoDefault());
+        }
+        QCOMPARE(Form1->Edit1->accessibleName(), QStringLiteral("Zadejte v0"));
+        QCOMPARE(Form1->Edit2->accessibleName(), QStringLiteral("Zadejte k"));
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("expected"); // empty size: a label's size follows its text
+        QTest::addRow("Label4") << "Label4" << QRect(224, 0, 0, 0);
+        QTest::addRow("Label13") << "Label13" << QRect(232, 24, 0, 0);
+        QTest::addRow("Label1") << "Label1" << QRect(8, 67, 0, 0);
+        QTest::addRow("Edit1") << "Edit1" << QRect(88, 64, 41, 28);
+        QTest::addRow("Label5") << "Label5" << QRect(136, 67, 0, 0);
+        QTest::addRow("Label7") << "Label7" << QRect(8, 120, 0, 0);
+        QTest::addRow("Edit2") << "Edit2" << QRect(88, 120, 57, 28);
+        QTest::addRow("Label11") << "Label11" << QRect(32, 176, 0, 0);
+        QTest::addRow("Label6") << "Label6" << QRect(40, 202, 0, 0);
+        QTest::addRow("Label2") << "Label2" << QRect(88, 203, 0, 0);
+        QTest::addRow("Label9") << "Label9" << QRect(136, 202, 0, 0);
+        QTest::addRow("Label10") << "Label10" << QRect(8, 232, 0, 0);
+        QTest::addRow("Label3") << "Label3" << QRect(88, 233, 0, 0);
+        QTest::addRow("Label12") << "Label12" << QRect(136, 233, 0, 0);
+        QTest::addRow("Button1") << "Button1" << QRect(8, 304, 73, 33);
+        QTest::addRow("Button2") << "Button2" << QRect(8, 360, 105, 33);
+        QTest::addRow("Button4") << "Button4" << QRect(8, 416, 73, 33);
+        QTest::addRow("Button3") << "Button3" << QRect(8, 472, 65, 33);
+        QTest::addRow("obrazek") << "obrazek" << QRect(184, 64, 585, 441);
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, expected);
+        const QHash<QString, QWidget *> widgets = {
+            {"Label1", Form1->Label1},   {"Label2", Form1->Label2},   {"Label3", Form1->Label3},
+            {"Label4", Form1->Label4},   {"Label5", Form1->Label5},   {"Label6", Form1->Label6},
+            {"Label7", Form1->Label7},   {"Label9", Form1->Label9},   {"Label10", Form1->Label10},
+            {"Label11", Form1->Label11}, {"Label12", Form1->Label12}, {"Label13", Form1->Label13},
+            {"Edit1", Form1->Edit1},     {"Edit2", Form1->Edit2},     {"Button1", Form1->Button1},
+            {"Button2", Form1->Button2}, {"Button3", Form1->Button3}, {"Button4", Form1->Button4},
+            {"obrazek", Form1->obrazek},
+        };
+        QWidget *w = widgets.value(name);
+        QVERIFY(w);
+        QCOMPARE(w->pos(), expected.topLeft());
+        if (!expected.size().isEmpty())
+            QCOMPARE(w->size(), expected.size());
+    }
+
+    void tabOrder()
+    {
+        // Edit1, Kreslení, Konec, Mazání, Edit2, Nové zadání, and round again.
+        const QList<QWidget *> order = {Form1->Edit1, Form1->Button1, Form1->Button3, Form1->Button4,
+                                        Form1->Edit2, Form1->Button2, Form1->Edit1};
+        for (int i = 0; i + 1 < order.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+        QCOMPARE(Form1->Edit1->selectedText(), QStringLiteral("10")); // entered by keyboard
+    }
+
+    void drawWithInitialInputs()
+    {
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QCOMPARE(Form1->Label2->text(), QStringLiteral("1.02"));
+        QCOMPARE(Form1->Label3->text(), QStringLiteral("5.10"));
+        QCOMPARE(Form1->Label2->accessibleName(), QStringLiteral("t_v = 1.02 s"));
+        QCOMPARE(Form1->Label3->accessibleName(), QStringLiteral("h_max = 5.10 m"));
+        QCOMPARE(Form1->Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(Form1->Label2->font().bold());
+        QCOMPARE(curveIndex, 1);
+        QVERIFY(Form1->obrazek->isVisible());
+        QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0)); // time axis
+        QCOMPARE(Pixel(40, 100), qRgb(0, 0, 0)); // height axis
+        // The black curve's top: row 109, one row above it with the 3-pixel pen.
+        bool curveAtTop = false;
+        for (int x = 150; x < 300; ++x)
+            curveAtTop |= Pixel(x, 108) == qRgb(0, 0, 0);
+        QVERIFY(curveAtTop);
+    }
+
+    void rejectedInput_data()
+    {
+        QTest::addColumn<QString>("v0");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("field"); // 1 or 2
+        QTest::addRow("empty v0") << "" << "0.008" << "Chybně zadaný údaj v0" << 1;
+        QTest::addRow("trailing space") << "10 " << "0.008" << "Chybně zadaný údaj v0" << 1;
+        QTest::addRow("letters") << "deset" << "0.008" << "Chybně zadaný údaj v0" << 1;
+        QTest::addRow("decimal comma in k") << "10" << "0,008" << "Chybně zadaný údaj k" << 2;
+        QTest::addRow("lone minus in k") << "10" << "-" << "Chybně zadaný údaj k" << 2;
+        QTest::addRow("beyond the range") << "1e5000" << "0" << "Chybně zadaný údaj v0" << 1;
+    }
+
+    void rejectedInput()
+    {
+        QFETCH(QString, v0);
+        QFETCH(QString, k);
+        QFETCH(QString, message);
+        QFETCH(int, field);
+        Form1->Edit1->setText(v0);
+        Form1->Edit2->setText(k);
+        Form1->Button1->setFocus();
+        BoxAnswerer answer(QMessageBox::Ok);
+        Form1->Button1Click();
+        const SeenBox &box = answer.seen();
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.title, ApplicationTitle());
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        EntryField *rejected = field == 1 ? Form1->Edit1 : Form1->Edit2;
+        // The focus moved before the message came up.
+        QCOMPARE(box.focusBehind, rejected);
+        QCOMPARE(rejected->selectedText(), rejected->text());
+        // Nothing else changed.
+        QVERIFY(Form1->Label2->text().isEmpty());
+        QVERIFY(Form1->obrazek->surface().picture().isNull());
+        QCOMPARE(curveIndex, 0);
+    }
+
+    void newInputThenDraw()
+    {
+        Form1->Button2Click();
+        QVERIFY(Form1->Edit1->isReadOnly());
+        QVERIFY(Form1->Edit2->text().isEmpty());
+        QCOMPARE(Form1->focusWidget(), Form1->Edit2);
+        QCOMPARE(curveIndex, 1);
+        BoxAnswerer answer(QMessageBox::Ok);
+        Form1->Button1Click();
+        QCOMPARE(answer.seen().text, QStringLiteral("Chybně zadaný údaj k"));
+        QCOMPARE(answer.seen().focusBehind, Form1->Edit2);
+        QVERIFY(!Form1->Edit1->isReadOnly());
+    }
+
+    void newInputSkipsAColour()
+    {
+        Form1->Button1Click();
+        Form1->Button2Click();
+        Form1->Edit2->setText(QStringLiteral("0.1"));
+        Form1->Button1Click();
+        QCOMPARE(Pixel(10, 382), qRgb(0, 128, 0)); // black, (red skipped), green
+        QCOMPARE(curveIndex, 3);
+    }
+
+    void eraseThenDraw()
+    {
+        Form1->Button1Click();
+        Form1->Button2Click();
+        Form1->Button4Click();
+        QVERIFY(!Form1->obrazek->isVisible());
+        const QImage &picture = Form1->obrazek->surface().picture();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                QCOMPARE(picture.pixel(x, y), qRgb(255, 255, 255));
+        QVERIFY(Form1->Edit1->text().isEmpty());
+        QVERIFY(Form1->Edit2->text().isEmpty());
+        QVERIFY(Form1->Label2->text().isEmpty());
+        QVERIFY(Form1->Label3->text().isEmpty());
+        QVERIFY(!Form1->Edit1->isReadOnly());
+        QCOMPARE(Form1->focusWidget(), Form1->Edit1);
+        QCOMPARE(curveIndex, 0);
+
+        BoxAnswerer answer(QMessageBox::Ok);
+        Form1->Button1Click();
+        QCOMPARE(answer.seen().text, QStringLiteral("Chybně zadaný údaj v0"));
+
+        // A new throw starts with the first colour and shows the picture again.
+        Form1->Edit1->setText(QStringLiteral("20"));
+        Form1->Edit2->setText(QStringLiteral("0.008"));
+        Form1->Button1Click();
+        QVERIFY(Form1->obrazek->isVisible());
+        QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0));
+        QCOMPARE(Form1->Label3->text(), QStringLiteral("20.39"));
+    }
+
+    void eraseBeforeAnyDrawing()
+    {
+        Form1->Button4Click();
+        QCOMPARE(Form1->obrazek->surface().picture().size(), QSize(585, 441));
+        QVERIFY(!Form1->obrazek->isVisible());
+        QCOMPARE(curveIndex, 0);
+    }
+
+    void arithmeticErrorReachesTheErrorBox()
+    {
+        // Through a real click, so the error leaves the event handler and
+        // the application's error handler catches it.
+        Form1->Edit1->setText(QStringLiteral("0"));
+        BoxAnswerer answer(QMessageBox::Ok);
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        const SeenBox &box = answer.seen();
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QStringLiteral("Invalid floating point operation."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, ApplicationTitle());
+        QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QCOMPARE(Form1->Label2->text(), QStringLiteral("0.00"));
+        QCOMPARE(Form1->Label3->text(), QStringLiteral("0.00"));
+        QVERIFY(Form1->obrazek->isVisible());
+        QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0)); // the frame was drawn
+        // The program goes on: the next drawing works.
+        Form1->Edit1->setText(QStringLiteral("10"));
+        Form1->Button1Click();
+        QCOMPARE(Form1->Label2->text(), QStringLiteral("1.02"));
+    }
+
+    void overflowKeepsTheLabels()
+    {
+        Form1->Button1Click();
+        Form1->Edit1->setText(QStringLiteral("1e3000"));
+        BoxAnswerer answer(QMessageBox::Ok);
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(answer.seen().text, QStringLiteral("Floating point overflow."));
+        QCOMPARE(Form1->Label2->text(), QStringLiteral("1.02"));
+        QCOMPARE(curveIndex, 1);
+    }
+
+    void keyboard()
+    {
+        // Enter in an entry field presses nothing.
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QVERIFY(Form1->Label2->text().isEmpty());
+        // Escape does nothing.
+        QTest::keyClick(Form1, Qt::Key_Escape);
+        QVERIFY(Form1->isVisible());
+        // A focused button is pressed by Enter and by the space bar.
+        Form1->Button1->setFocus();
+        QTest::keyClick(Form1->Button1, Qt::Key_Return);
+        QCOMPARE(curveIndex, 1);
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(curveIndex, 2);
+        // Entering a field by the program selects its whole text.
+        Form1->Button2Click();
+        Form1->Edit2->setText(QStringLiteral("0.5"));
+        Form1->Button1->setFocus();
+        Form1->Edit2->Enter();
+        QCOMPARE(Form1->Edit2->selectedText(), QStringLiteral("0.5"));
+    }
+
+    void confirmation_data()
+    {
+        QTest::addColumn<int>("answer"); // the button, or 0 with a key
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::addRow("yes") << int(QMessageBox::Yes) << 0 << true;
+        QTest::addRow("no") << int(QMessageBox::No) << 0 << false;
+        QTest::addRow("escape answers no") << 0 << int(Qt::Key_Escape) << false;
+        QTest::addRow("enter answers yes") << 0 << int(Qt::Key_Return) << true;
+        QTest::addRow("accelerator N") << 0 << int(Qt::Key_N) << false;
+    }
+
+    void confirmation()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        BoxAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer), key);
+        Form1->Button3Click();
+        const SeenBox &box = answerer.seen();
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, QStringLiteral("Confirm"));
+        QCOMPARE(box.text, QStringLiteral("Opravdu chcete skončit?"));
+        QCOMPARE(box.icon, QMessageBox::Question);
+        QCOMPARE(box.defaultButton, QMessageBox::Yes);
+        QCOMPARE(box.escapeButton, QMessageBox::No);
+        QCOMPARE(Form1->isVisible(), !closes);
+        if (!closes)
+            QCOMPARE(Form1->Label2->text(), QStringLiteral("1.02")); // everything unchanged
+    }
+
+    void aboutWindow()
+    {
+        QCOMPARE(Form2->windowTitle(), QStringLiteral("O programu"));
+        const QStringList lines = Form2->Memo1->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 14);
+        QCOMPARE(lines[0], QStringLiteral("     Program vykresluje grafy vrhu svisle vzhůru s odporem prostředí.. "));
+        QCOMPARE(lines[8], QStringLiteral("                        (možno až 10 barev, pak už se vše vykresluje stejnou barvou)."));
+        QCOMPARE(lines[11], QStringLiteral("Konec - ukončení aplikace."));
+        QVERIFY(lines[12].isEmpty() && lines[13].isEmpty());
+        QCOMPARE(Form2->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!Form2->Memo1->isReadOnly());
+
+        // First time: the focus is in the memo; the pupil types, Escape does
+        // nothing, "Konec" closes it.
+        QWidget *focusSeen = nullptr;
+        QTimer::singleShot(50, [&] {
+            focusSeen = QApplication::focusWidget();
+            QTest::keyClick(Form2->Memo1, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(Form2->Memo1, QStringLiteral("poznamka"));
+            QTest::keyClick(Form2, Qt::Key_Escape);
+            QVERIFY(Form2->isVisible());
+            Form2->Button1->setFocus();
+            QTest::keyClick(Form2->Button1, Qt::Key_Return);
+        });
+        Form1->Oprogramu1->trigger();
+        QCOMPARE(focusSeen, Form2->Memo1);
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(Form1->isVisible());
+
+        // Second time: the same text with the edit, the focus where it was left.
+        QString textSeen;
+        QTimer::singleShot(50, [&] {
+            focusSeen = QApplication::focusWidget();
+            textSeen = Form2->Memo1->toPlainText();
+            Form2->close();
+        });
+        Form1->Oprogramu1Click();
+        QCOMPARE(focusSeen, Form2->Button1);
+        QVERIFY(textSeen.endsWith(QStringLiteral("poznamka")));
+        QVERIFY(!Form2->isVisible());
+    }
+
+    void applicationTitle_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("plain") << "/usr/bin/Vrh" << "Vrh";
+        QTest::addRow("upper case") << "/opt/VRH.EXE" << "Vrh";
+        QTest::addRow("first kept as it is") << "vrh-Svisle.bin.old" << "vrh-svisle";
+        QTest::addRow("leading dot") << "/tmp/.hidden" << "";
+        QTest::addRow("non-ASCII") << "/tmp/ŠIKMÝ" << "Šikmý";
+    }
+
+    void applicationTitle()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitleFor(path), title);
+    }
+
+    void finalStop_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("letter") << "Floating point overflow" << "Floating point overflow.";
+        QTest::addRow("already a stop") << "Done." << "Done.";
+        QTest::addRow("below the stop") << "Really!" << "Really!";
+        QTest::addRow("digit") << "Code 7" << "Code 7.";
+    }
+
+    void finalStop()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(WithFinalStop(text), shown);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application application(argc, argv);
+    Form2 = new TForm2;
+    WindowTests tests;
+    const int status = QTest::qExec(&tests, argc, argv);
+    delete Form2;
+    return status;
+}
+
+#include "window_tests.moc"
