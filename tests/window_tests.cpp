@@ -440,6 +440,68 @@ private slots:
         QVERIFY(!Form2->isVisible());
     }
 
+    // Extreme inputs: every one ends in a drawing or in one of the program's
+    // messages, with the fields, labels and picture as the rules say.
+    void extremeInputs_data()
+    {
+        QTest::addColumn<QString>("v0");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("box");  // empty: none
+        QTest::addColumn<QString>("t_v");  // the labels afterwards
+        QTest::addColumn<QString>("h_max");
+        QTest::addColumn<bool>("drew");    // the frame was drawn (curveIndex counted on)
+        const QString invalid = "Invalid floating point operation.";
+        const QString overflow = "Floating point overflow.";
+        const QString badV0 = "Chybně zadaný údaj v0";
+        const QString badK = "Chybně zadaný údaj k";
+        QTest::addRow("v0 0") << "0" << "0.008" << invalid << "0.00" << "0.00" << true;
+        QTest::addRow("v0 -0") << "-0" << "0.008" << invalid << "-0.00" << "0.00" << true;
+        // h_scale underflows to 0: the first point divides by it.
+        QTest::addRow("v0 1e-4950") << "1e-4950" << "0.008" << invalid << "0.00" << "0.00" << true;
+        // v0 * v0 overflows: the labels keep their texts, nothing is drawn.
+        QTest::addRow("v0 1e4932") << "1e4932" << "0.008" << overflow << "" << "" << false;
+        QTest::addRow("v0 1e5000") << "1e5000" << "0.008" << badV0 << "" << "" << false;
+        QTest::addRow("v0 1e4294967296") << "1e4294967296" << "0.008" << badV0 << "" << "" << false;
+        // t_flight is far beyond 2^63 s: the seconds cannot be counted.
+        QTest::addRow("v0 -1e300") << "-1e300" << "0.008" << invalid << "-1.0E+0299" << " 5.1E+0598" << true;
+        QTest::addRow("v0 of 30 digits") << "123456789012345678901234567890" << "0.008" << invalid
+                                         << "12584789909515359720000000000.00" << " 7.8E+0056" << true;
+        QTest::addRow("v0 1e19") << "1e19" << "0" << "" << "1019367991845056065.00" << " 5.1E+0036" << true;
+        // (k v) v + 1 is exactly 0: the curve never lands; it ends at the right edge.
+        QTest::addRow("k = -1/v0^2") << "2" << "-0.25" << "" << "0.20" << "0.20" << true;
+        QTest::addRow("tiny negative k") << "10" << "-1e-300" << "" << "1.02" << "5.10" << true;
+        QTest::addRow("k -0") << "10" << "-0" << "" << "1.02" << "5.10" << true;
+        QTest::addRow("k denormal") << "10" << "1e-4950" << "" << "1.02" << "5.10" << true;
+        // The first point lies beyond 2^63 rows below the picture.
+        QTest::addRow("huge k") << "10" << "1e300" << invalid << "1.02" << "5.10" << true;
+        QTest::addRow("k 1e4932") << "10" << "1e4932" << overflow << "1.02" << "5.10" << true;
+        QTest::addRow("k 1e5000") << "10" << "1e5000" << badK << "" << "" << false;
+    }
+
+    void extremeInputs()
+    {
+        QFETCH(QString, v0);
+        QFETCH(QString, k);
+        QFETCH(QString, box);
+        QFETCH(QString, t_v);
+        QFETCH(QString, h_max);
+        QFETCH(bool, drew);
+        Form1->Edit1->setText(v0);
+        Form1->Edit2->setText(k);
+        BoxAnswerer answer(QMessageBox::Ok);
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QCOMPARE(answer.seen().seen ? answer.seen().text : QString(), box);
+        QCOMPARE(Form1->Label2->text(), t_v);
+        QCOMPARE(Form1->Label3->text(), h_max);
+        QCOMPARE(curveIndex, drew ? 1 : 0);
+        QCOMPARE(Form1->obrazek->surface().picture().isNull(), !drew);
+        if (drew)
+            QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0));
+        QCOMPARE(Form1->Edit1->text(), v0);
+        QCOMPARE(Form1->Edit2->text(), k);
+        QVERIFY(!Form1->Edit1->isReadOnly());
+    }
+
     void applicationTitle_data()
     {
         QTest::addColumn<QString>("path");

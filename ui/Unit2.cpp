@@ -2,6 +2,7 @@
 // pupil types into the help text stays until the program ends.
 #include "ui/Unit2.h"
 
+#include "ui/application.h"
 #include "ui/push_button.h"
 #include "ui/window_frame.h"
 
@@ -69,7 +70,7 @@ TForm2::TForm2(QWidget *parent)
     Button1 = new PushButton(QStringLiteral("Konec"), client);
     Button1->setGeometry(480, 248, 65, 25);
     setTabOrder(Memo1, Button1);
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm2::Button1Click));
 
     move(kPosition);
     FitOuterSize(this, kOuterSize);

@@ -12,15 +12,24 @@ Application::Application(int &argc, char **argv)
 {
 }
 
+void Application::HandleException(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const std::exception &e) {
+        // An arithmetic error of a drawing, for instance; what was drawn stays.
+        ShowErrorBox(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowErrorBox(QStringLiteral("Unknown error"));
+    }
+}
+
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        // An arithmetic error of a drawing, for instance; what was drawn stays.
-        ShowErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("Unknown error"));
+        HandleException(std::current_exception());
     }
     return false;
 }

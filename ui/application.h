@@ -4,6 +4,9 @@
 
 #include <QApplication>
 
+#include <exception>
+#include <utility>
+
 namespace vrh {
 
 class Application : public QApplication {
@@ -11,7 +14,25 @@ class Application : public QApplication {
 public:
     Application(int &argc, char **argv);
 
+    // The general error handler: the error box, then the program goes on.
+    static void HandleException(std::exception_ptr error);
+
+    // A backstop for errors from anywhere in event delivery.
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+// Wraps an event handler so that an error leaving it goes to the general
+// error handler right there, before it could unwind through the toolkit.
+template <class Object, class Handler>
+auto Guarded(Object *object, Handler handler)
+{
+    return [object, handler] {
+        try {
+            (object->*handler)();
+        } catch (...) {
+            Application::HandleException(std::current_exception());
+        }
+    };
+}
 
 } // namespace vrh
