@@ -77,6 +77,11 @@ private:
     SeenBox seen_;
 };
 
+QString Colour(QRgb c)
+{
+    return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0'));
+}
+
 QRgb Pixel(int x, int y)
 {
     return Form1->obrazek->surface().picture().pixel(x, y);
@@ -500,6 +505,26 @@ private slots:
         QCOMPARE(Form1->Edit1->text(), v0);
         QCOMPARE(Form1->Edit2->text(), k);
         QVERIFY(!Form1->Edit1->isReadOnly());
+    }
+
+    // Run with QT_SCALE_FACTOR=2: positions stay in logical pixels and every
+    // pixel of the picture becomes a clean 2 x 2 block, no blur.
+    void highDensityScreen()
+    {
+        if (Form1->devicePixelRatio() != 2)
+            QSKIP("needs a device pixel ratio of 2 (QT_SCALE_FACTOR=2)");
+        QCOMPARE(Form1->Edit1->pos(), QPoint(88, 64));
+        QCOMPARE(Form1->obrazek->geometry(), QRect(184, 64, 585, 441));
+        Form1->Button1Click();
+        const QImage shot = Form1->obrazek->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.size(), QSize(1170, 882));
+        const QImage &picture = Form1->obrazek->surface().picture();
+        // The axes, a tick mark, the curve's top and its edges, text and white.
+        const QPoint samples[] = {{10, 382}, {40, 100}, {258, 380}, {259, 380}, {220, 108}, {220, 107},
+                                  {52, 6},   {300, 300}, {395, 381}, {396, 381}};
+        for (QPoint p : samples)
+            for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                QCOMPARE(Colour(shot.pixel(2 * p + d)), Colour(picture.pixel(p)));
     }
 
     void applicationTitle_data()
