@@ -119,19 +119,30 @@ void PlotSurface::LineTo(int x, int y)
     }
 }
 
+const QFont &PlotSurface::Font()
+{
+    if (cachedFontPoints_ != fontPoints_) {
+        cachedFont_ = FontForPoints(fontPoints_);
+        const QFontMetrics metrics(cachedFont_);
+        cachedAscent_ = metrics.ascent();
+        cachedHeight_ = metrics.height();
+        cachedFontPoints_ = fontPoints_;
+    }
+    return cachedFont_;
+}
+
 void PlotSurface::TextOut(int x, int y, const QString &text)
 {
     QImage &image = Picture();
-    const QFont font = FontForPoints(fontPoints_);
-    const QFontMetrics metrics(font);
-    const int advance = metrics.horizontalAdvance(text);
+    const QFont &font = Font();
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.fillRect(QRect(x, y, advance, metrics.height()), brushColor_);
+    painter.fillRect(QRect(x, y, advance, cachedHeight_), brushColor_);
     painter.setFont(font);
     painter.setPen(fontColor_);
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter.drawText(QPoint(x, y + cachedAscent_), text);
     position_ = QPoint(x + advance, y);
 }
 

@@ -58,6 +58,9 @@ public:
 
 private:
     QImage &Picture();
+    // The font of the current size, made once per size (a number on every
+    // pixel column of a long flight would otherwise build hundreds).
+    const QFont &Font();
 
     QSize controlSize_;
     bool visible_ = true;
@@ -67,6 +70,10 @@ private:
     int penWidth_ = 1;
     Qt::PenStyle penStyle_ = Qt::SolidLine;
     int fontPoints_;
+    int cachedFontPoints_ = 0;
+    QFont cachedFont_;
+    int cachedAscent_ = 0;
+    int cachedHeight_ = 0;
     QColor fontColor_;
     QColor brushColor_{Qt::white};
 };

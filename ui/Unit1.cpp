@@ -246,6 +246,8 @@ bool TForm1::event(QEvent *event)
 int RunProgram(int argc, char **argv)
 {
     Application application(argc, argv);
+    // One face for everything, menu bar and message boxes included.
+    QApplication::setFont(WindowFont(13));
     Form1 = new TForm1;
     Form2 = new TForm2;
     QObject::connect(&application, &QGuiApplication::commitDataRequest, Form1, &TForm1::CommitData);
