@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -176,6 +178,20 @@ private slots:
         QCOMPARE(w->pos(), expected.topLeft());
         if (!expected.size().isEmpty())
             QCOMPARE(w->size(), expected.size());
+    }
+
+    void scrollsWhenSmallerThanItsContents()
+    {
+        auto *scroll = Form1->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        Form1->resize(400, 300);
+        QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        // The controls keep their places in the scrolled contents.
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QCOMPARE(Form1->Button3->pos(), QPoint(8, 472));
+        QVERIFY(Form1->Button3->visibleRegion().isEmpty() == false);
     }
 
     void tabOrder()

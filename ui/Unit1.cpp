@@ -199,7 +199,7 @@ void TForm1::Button4Click()
 
 void TForm1::FormCloseQuery(bool &canClose)
 {
-    canClose = ConfirmQuit(this);
+    canClose = ConfirmQuit();
 }
 
 void TForm1::FormActivate()

@@ -79,8 +79,15 @@ TForm2::TForm2(QWidget *parent)
 
 void TForm2::ShowModal()
 {
-    FitOuterSize(this, kOuterSize);
     exec();
+}
+
+bool TForm2::event(QEvent *event)
+{
+    // By the first activation the window manager has framed the window.
+    if (event->type() == QEvent::WindowActivate && !outerSizeFitted_)
+        outerSizeFitted_ = FitOuterSize(this, kOuterSize);
+    return QDialog::event(event);
 }
 
 void TForm2::Button1Click()

@@ -27,6 +27,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    bool outerSizeFitted_ = false;
 };
 
 extern TForm2 *Form2;

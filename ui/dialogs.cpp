@@ -43,7 +43,7 @@ void ShowErrorBox(const QString &text)
     box.exec();
 }
 
-bool ConfirmQuit(QWidget *)
+bool ConfirmQuit()
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Opravdu chcete skončit?"),
                     QMessageBox::Yes | QMessageBox::No);

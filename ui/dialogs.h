@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace vrh {
 
 // The executable's file name without its folder and without everything from
@@ -28,6 +26,6 @@ void ShowErrorBox(const QString &text);
 
 // "Opravdu chcete skončit?" titled "Confirm", with a question icon, Yes (the
 // default, Enter, Y) and No (Escape, N). True only for Yes.
-bool ConfirmQuit(QWidget *parent);
+bool ConfirmQuit();
 
 } // namespace vrh
