@@ -129,8 +129,7 @@ TForm1::TForm1(QWidget *parent)
     connect(Button4, &QPushButton::clicked, this, Guarded(this, &TForm1::Button4Click));
     connect(Oprogramu1, &QAction::triggered, this, Guarded(this, &TForm1::Oprogramu1Click));
 
-    move(kPosition);
-    FitOuterSize(this, kOuterSize);
+    PlaceWindow(this, kPosition, kOuterSize);
     Edit1->Enter();
 }
 
@@ -234,12 +233,8 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        // By now the window manager has framed the window: keep the outer size.
-        if (!outerSizeFitted_)
-            outerSizeFitted_ = FitOuterSize(this, kOuterSize);
+    if (event->type() == QEvent::WindowActivate)
         FormActivate();
-    }
     return QMainWindow::event(event);
 }
 

@@ -66,8 +66,6 @@ protected:
 
 private:
     void ShowResult(QLabel *label, const QString &text);
-
-    bool outerSizeFitted_ = false;
 };
 
 extern TForm1 *Form1;

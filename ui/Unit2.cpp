@@ -72,22 +72,13 @@ TForm2::TForm2(QWidget *parent)
     setTabOrder(Memo1, Button1);
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm2::Button1Click));
 
-    move(kPosition);
-    FitOuterSize(this, kOuterSize);
+    PlaceWindow(this, kPosition, kOuterSize);
     Memo1->setFocus();
 }
 
 void TForm2::ShowModal()
 {
     exec();
-}
-
-bool TForm2::event(QEvent *event)
-{
-    // By the first activation the window manager has framed the window.
-    if (event->type() == QEvent::WindowActivate && !outerSizeFitted_)
-        outerSizeFitted_ = FitOuterSize(this, kOuterSize);
-    return QDialog::event(event);
 }
 
 void TForm2::Button1Click()

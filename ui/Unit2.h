@@ -27,10 +27,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool event(QEvent *event) override;
-
-private:
-    bool outerSizeFitted_ = false;
 };
 
 extern TForm2 *Form2;

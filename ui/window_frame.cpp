@@ -2,6 +2,7 @@
 #include "ui/window_frame.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QDialog>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -41,6 +42,9 @@ QWidget *MakeScrolledClient(QWidget *window, QSize contentSize, QColor backgroun
     return client;
 }
 
+namespace {
+
+// Resizes the window to outerSize less its frame; false while it has none.
 bool FitOuterSize(QWidget *window, QSize outerSize)
 {
     const QSize frame = window->frameGeometry().size() - window->size();
@@ -50,6 +54,31 @@ bool FitOuterSize(QWidget *window, QSize outerSize)
     }
     window->resize(outerSize - frame);
     return true;
+}
+
+class OuterSizeKeeper : public QObject {
+public:
+    OuterSizeKeeper(QWidget *window, QSize outerSize) : QObject(window), window_(window), outerSize_(outerSize) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate && FitOuterSize(window_, outerSize_))
+            window_->removeEventFilter(this);
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QSize outerSize_;
+};
+
+} // namespace
+
+void PlaceWindow(QWidget *window, QPoint position, QSize outerSize)
+{
+    window->move(position);
+    FitOuterSize(window, outerSize);
+    window->installEventFilter(new OuterSizeKeeper(window, outerSize));
 }
 
 } // namespace vrh

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
@@ -20,9 +21,9 @@ QFont WindowFont(int pixelHeight, bool bold = false);
 // at absolute positions; scroll bars appear when the window is smaller.
 QWidget *MakeScrolledClient(QWidget *window, QSize contentSize, QColor background);
 
-// Resizes the window so that its frame, once the window manager has put one
-// around it, measures outerSize. Call it again when the frame becomes known;
-// it reports whether it could measure one.
-bool FitOuterSize(QWidget *window, QSize outerSize);
+// Places the window at position (its frame's top left) and keeps its frame
+// measuring outerSize: the window manager frames a window only once it is
+// shown, so the size is fitted again when the window is first activated.
+void PlaceWindow(QWidget *window, QPoint position, QSize outerSize);
 
 } // namespace vrh
