@@ -9,7 +9,6 @@ ImageControl::ImageControl(QSize size, QWidget *parent)
     : QWidget(parent), surface_(size)
 {
     resize(size);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void ImageControl::Refresh()
