@@ -35,18 +35,43 @@ struct StepInputs {
     Real rows;    // H - 40, an exact integer
 };
 
-// One step with a flag test after every operation: throws at the first one
-// that fails. Used to name the failure once the fast step has seen a flag.
+// The step, written once, in exactly this order and grouping. Arithmetic
+// decides whether every operation is tested on its own (Checked) or the
+// caller tests the flags once at the end (Plain).
+template <class Arithmetic>
+void Step(const StepInputs &in, Real tFlight, Motion &m, Real &dt, Real &row)
+{
+    using A = Arithmetic;
+    dt = A::Div(tFlight, in.columns);
+    const Real f = A::Mul(A::Add(A::Mul(A::Mul(in.k, m.v), m.v), 1), kForceFactor);
+    const Real a = A::Div(f, kMassFactor);
+    m.v = A::Add(A::Mul(a, dt), m.v);
+    m.y = A::Add(A::Mul(m.v, dt), m.y);
+    row = A::Mul(A::Sub(1, A::Div(m.y, in.hScale)), in.rows);
+}
+
+struct Plain {
+    static Real Add(Real a, Real b) { return a + b; }
+    static Real Sub(Real a, Real b) { return a - b; }
+    static Real Mul(Real a, Real b) { return a * b; }
+    static Real Div(Real a, Real b) { return a / b; }
+};
+
+struct Checked {
+    static Real Add(Real a, Real b) { return detail::Add(a, b); }
+    static Real Sub(Real a, Real b) { return detail::Sub(a, b); }
+    static Real Mul(Real a, Real b) { return detail::Mul(a, b); }
+    static Real Div(Real a, Real b) { return detail::Div(a, b); }
+};
+
+// Repeats a step whose fast run raised a flag, testing after every
+// operation, so that the error names the first one that failed.
 [[noreturn]] void FailStepAtFirstError(const StepInputs &in, Motion m)
 {
-    using namespace detail;
-    ClearFlags();
-    const Real dt = Div(in.tFlight, in.columns);
-    const Real f = Mul(Add(Mul(Mul(in.k, m.v), m.v), 1), kForceFactor);
-    const Real a = Div(f, kMassFactor);
-    m.v = Add(Mul(a, dt), m.v);
-    m.y = Add(Mul(m.v, dt), m.y);
-    RoundToInt64(Mul(Sub(1, Div(m.y, in.hScale)), in.rows));
+    detail::ClearFlags();
+    Real dt, row;
+    Step<Checked>(in, in.tFlight, m, dt, row);
+    detail::RoundToInt64(row);
     // The fast step saw a flag, so the checked one has thrown; this line
     // only keeps the promise of [[noreturn]].
     throw ArithmeticError(ArithmeticErrorKind::InvalidOperation);
@@ -75,21 +100,15 @@ TraceEnd TraceCurve(Real v0, Real k, const ThrowResults &results, PlotGeometry g
         // inputs keeps all of its operations after the previous step's test
         // (no hoisting of dt out of the loop); every operation feeds the row
         // that the test consumes, so none can slip past it.
-        const Real tFlight = Pin(in.tFlight);
-        const Real v = Pin(m.v);
-        const Real y = Pin(m.y);
-        const Real dt = tFlight / in.columns;
-        const Real f = ((in.k * v) * v + 1) * kForceFactor;
-        const Real a = f / kMassFactor;
-        const Real vNext = a * dt + v;
-        const Real yNext = vNext * dt + y;
-        const Real rowReal = (1 - yNext / in.hScale) * in.rows;
+        Motion next{Pin(m.v), Pin(m.y)};
+        Real dt, rowReal;
+        Step<Plain>(in, Pin(in.tFlight), next, dt, rowReal);
         std::int64_t row;
         std::uint16_t status;
         asm volatile("fistpll %0\n\tfnstsw %1" : "=m"(row), "=a"(status) : "t"(rowReal) : "st");
         if (__builtin_expect((status & kErrorFlags) != 0, 0))
             FailStepAtFirstError(in, m);
-        m = {vNext, yNext};
+        m = next;
         x = x + 1;
         const CurvePoint point{x, static_cast<std::int32_t>(static_cast<std::uint32_t>(row))};
         const bool goOn = receive(CurveStep{point, step, dt, m.v, m.y});
