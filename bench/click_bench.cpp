@@ -1,11 +1,26 @@
-// "Kreslení" from the click to the painted picture, on the real main window
-// (offscreen), for every input of the extreme-input sweep that draws.
+// "Kreslení" from the click to the picture, on the real main window, for
+// every input of the extreme-input sweep that draws. Two figures:
+//   ClickToPaint   the action and the image control's repaint, called
+//                  directly (offscreen by default: that platform paints into
+//                  memory and shows nothing, so no flush to a screen is in it);
+//   ClickToScreen  a click through the event loop up to the picture's pixels
+//                  at the X server: run under Xvfb on the xcb platform
+//                  (bench/click_screen.sh); skipped on other platforms.
 #include "model/extended.h"
 #include "plot/curve_colors.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
+#include "ui/push_button.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -27,11 +42,21 @@ constexpr Input kInputs[] = {
     {"10", "1e300"},   {"10", "1e4932"}, {"10", "-0.02"},     {"5", "-0.01"},
 };
 
+std::string LabelOf(const Input &input)
+{
+    return std::string("v0 ") + input.v0 + ", k " + input.k;
+}
+
+void SetInputs(const Input &input)
+{
+    Form1->Edit1->setText(QString::fromLatin1(input.v0));
+    Form1->Edit2->setText(QString::fromLatin1(input.k));
+}
+
 void ClickToPaint(benchmark::State &state)
 {
     const Input input = kInputs[state.range(0)];
-    Form1->Edit1->setText(QString::fromLatin1(input.v0));
-    Form1->Edit2->setText(QString::fromLatin1(input.k));
+    SetInputs(input);
     for (auto _ : state) {
         curveIndex = 0;
         try {
@@ -41,9 +66,114 @@ void ClickToPaint(benchmark::State &state)
         }
         Form1->obrazek->repaint();
     }
-    state.SetLabel(std::string("v0 ") + input.v0 + ", k " + input.k);
+    state.SetLabel(LabelOf(input));
 }
 BENCHMARK(ClickToPaint)->DenseRange(0, std::size(kInputs) - 1)->Unit(benchmark::kMicrosecond);
+
+// Closes every message box as soon as it is shown, so that an input that
+// ends in the error box does not wait for a person. (The box's cost stays
+// in the figure: it comes up in the same click.)
+class BoxCloser : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+// Notes the image control's paint events.
+class PaintSeen : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+};
+
+bool OnXcb()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The colour of one pixel of the screen as the X server has it: a GetImage
+// of the root window, after every request sent before it.
+QRgb ScreenPixel(QPoint global)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixel(0, 0);
+}
+
+void ClickToScreen(benchmark::State &state)
+{
+    const Input input = kInputs[state.range(0)];
+    if (!OnXcb()) {
+        state.SkipWithError("needs the xcb platform under an X server (bench/click_screen.sh)");
+        return;
+    }
+    SetInputs(input);
+    // The time axis at (10, 382) takes each drawing's pen colour: black and
+    // red by turns, so every click changes what the screen shows there.
+    const QPoint watched = Form1->obrazek->mapToGlobal(QPoint(10, 382));
+    QWindow *window = Form1->windowHandle();
+    const QPoint button = Form1->Button1->mapTo(Form1, Form1->Button1->rect().center());
+    PaintSeen paint;
+    Form1->obrazek->installEventFilter(&paint);
+
+    // One click first: an input that draws nothing has no pixel to wait for.
+    curveIndex = 1;
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, button);
+    if (curveIndex == 1) {
+        Form1->obrazek->removeEventFilter(&paint);
+        state.SkipWithError("draws nothing");
+        return;
+    }
+    bool lost = false;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        const std::int32_t colourIndex = static_cast<std::int32_t>(n++ % 2);
+        const QRgb expected = PenColorFor(colourIndex);
+        curveIndex = colourIndex;
+        paint.seen = false;
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, button);
+        QElapsedTimer patience;
+        patience.start();
+        while (!paint.seen || ScreenPixel(watched) != expected) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (patience.elapsed() > 5000) {
+                lost = true;
+                break;
+            }
+        }
+        if (lost)
+            break;
+    }
+    Form1->obrazek->removeEventFilter(&paint);
+    if (lost)
+        state.SkipWithError("the picture never reached the screen");
+    state.SetLabel(LabelOf(input));
+}
+BENCHMARK(ClickToScreen)
+    ->DenseRange(0, std::size(kInputs) - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// The round trip that ClickToScreen ends with, alone: to be subtracted.
+void ScreenRoundTrip(benchmark::State &state)
+{
+    if (!OnXcb()) {
+        state.SkipWithError("needs the xcb platform under an X server (bench/click_screen.sh)");
+        return;
+    }
+    const QPoint watched = Form1->obrazek->mapToGlobal(QPoint(10, 382));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScreenPixel(watched));
+}
+BENCHMARK(ScreenRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
@@ -52,8 +182,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
+    BoxCloser boxCloser;
+    application.installEventFilter(&boxCloser);
     Form1 = new TForm1;
     Form1->show();
+    if (!QTest::qWaitForWindowExposed(Form1))
+        return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,14 +1,49 @@
 // Linked into the start-up probes: when the application object exists, it
-// watches for the first paint of any window, prints the peak memory so far
-// and leaves the event loop. Not part of the program itself.
+// watches for the first paint of any window. Once that paint has been
+// flushed and the display server has answered a request sent after it (so
+// the pixels are there), it prints the wall clock and the peak memory so far
+// and leaves the event loop:
+//   first-paint-us: <CLOCK_REALTIME in microseconds>
+//   VmHWM: <kB> kB
+// bench/startup.sh takes the start time itself just before it starts the
+// program. Not part of the program itself.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+long long RealtimeMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+void Report()
+{
+    // A one-pixel read-back from the server: it is answered only after the
+    // server has handled the flushed picture before it.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        screen->grabWindow(0, 0, 0, 1, 1);
+    const long long at = RealtimeMicroseconds();
+    QByteArray hwm;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                hwm = line.simplified();
+    std::printf("first-paint-us: %lld\n%s\n", at, hwm.constData());
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+}
 
 class FirstPaint : public QObject {
 public:
@@ -16,18 +51,9 @@ public:
     {
         if (event->type() == QEvent::Paint && !done_ && qobject_cast<QWidget *>(watched)) {
             done_ = true;
-            // After this paint has finished, not in the middle of it.
-            QMetaObject::invokeMethod(
-                qApp, [] {
-                    QFile status(QStringLiteral("/proc/self/status"));
-                    if (status.open(QIODevice::ReadOnly))
-                        for (const QByteArray &line : status.readAll().split('\n'))
-                            if (line.startsWith("VmHWM:"))
-                                std::printf("%s\n", line.simplified().constData());
-                    std::fflush(stdout);
-                    QCoreApplication::exit(0);
-                },
-                Qt::QueuedConnection);
+            // Queued: it runs once the whole window has been painted and
+            // flushed, not in the middle of this first widget's paint.
+            QMetaObject::invokeMethod(qApp, Report, Qt::QueuedConnection);
         }
         return false;
     }

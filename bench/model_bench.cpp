@@ -1,5 +1,7 @@
 // Speed of the throw model: one drawing's reading, results and texts, the
 // stepping of the reference curves, and the worst inputs the program bounds.
+// Built once per arithmetic path (model_bench on the build's path, and on x86
+// model_bench_soft beside it); the context line names the path.
 #include "model/format.h"
 #include "model/reading.h"
 #include "model/throw.h"
@@ -79,27 +81,34 @@ BENCHMARK(WholeReferenceDrawing);
 // flight of about 2^62 seconds (one tick per column, each found by search).
 void NeverLandsStoppedAtEdge(benchmark::State &state)
 {
-    const ThrowResults r = ComputeThrow(2.0L);
+    const Real v0 = *ReadReal("2");
+    const Real k = *ReadReal("-0.25");
+    const ThrowResults r = ComputeThrow(v0);
     for (auto _ : state)
-        TraceCurve(2.0L, -0.25L, r, kStandard, KeepWithinPicture);
+        TraceCurve(v0, k, r, kStandard, KeepWithinPicture);
 }
 BENCHMARK(NeverLandsStoppedAtEdge);
 
 void NeverLandsStepLimit(benchmark::State &state)
 {
-    const ThrowResults r = ComputeThrow(2.0L);
+    const Real v0 = *ReadReal("2");
+    const Real k = *ReadReal("-0.25");
+    const ThrowResults r = ComputeThrow(v0);
     for (auto _ : state)
-        TraceCurve(2.0L, -0.25L, r, kStandard, [](const CurveStep &) { return true; });
+        TraceCurve(v0, k, r, kStandard, [](const CurveStep &) { return true; });
     state.SetItemsProcessed(state.iterations() * kMaxCurveSteps);
 }
 BENCHMARK(NeverLandsStepLimit)->Unit(benchmark::kMillisecond);
 
 void TicksOfAHugeFlight(benchmark::State &state)
 {
-    const ThrowResults r = ComputeThrow(2.2e19L); // t_flight about 4.5e18 s
+    const ThrowResults r = ComputeThrow(*ReadReal("2.2e19")); // t_flight about 4.5e18 s
     for (auto _ : state)
         benchmark::DoNotOptimize(TimeTicks(r, kStandard));
 }
 BENCHMARK(TicksOfAHugeFlight)->Unit(benchmark::kMicrosecond);
+
+// Which arithmetic path these figures belong to.
+const bool kPathNamed = (benchmark::AddCustomContext("arithmetic", ArithmeticPathName()), true);
 
 } // namespace

@@ -1,11 +1,13 @@
-// Speed of one whole drawing on the real raster: the reference rows and the
-// worst inputs that the drawing bounds.
+// Speed of one whole drawing on the real raster, texts painted by the
+// desktop's Qt text painter: the reference rows and the worst inputs that the
+// drawing bounds.
 #include "model/format.h"
 #include "model/reading.h"
 #include "model/throw.h"
 #include "plot/curve_colors.h"
 #include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"
+#include "plot/qt_text_painter.h"
 
 #include <QGuiApplication>
 
@@ -39,7 +41,7 @@ void DrawOne(benchmark::State &state)
     const Input input = kInputs[state.range(0)];
     const Real v0 = *ReadReal(input.v0);
     const Real k = *ReadReal(input.k);
-    PlotSurface surface(QSize(585, 441));
+    PlotSurface surface(585, 441, QtTextPainter::Instance());
     for (auto _ : state) {
         curveIndex = 0;
         try {

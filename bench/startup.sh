@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
-# Start-up to the first painted window under Xvfb: the program against a bare
-# Qt 6 Widgets window, side by side in one run (alternating, RUNS times each).
-#   bench/startup.sh [BUILD_DIR] [RUNS]
+# Start-up to the first painted window under Xvfb, the program against two
+# yardsticks: a window with the same kinds of widgets as the program
+# (startup_widgets: the goal is at most 1.05 times its time and memory) and a
+# bare Qt 6 Widgets window (startup_bare). Each round starts all three, one
+# after another, in turns (forwards, then backwards), so that they share the
+# machine's load; the figures are medians over the rounds, and the ratios are
+# medians of the rounds' own ratios.
+#
+# Time: from just before the program is started (the shell's clock) to the
+# moment its first painted window has been flushed and the X server has
+# answered after it (first_paint_probe.cpp's clock); not to the process's
+# exit. Memory: the peak resident size (VmHWM) at that moment.
+#   bench/startup.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 build=${1:-build/release}
-runs=${2:-15}
-vrh="$build/bench/startup_vrh"
-bare="$build/bench/startup_bare"
+rounds=${2:-21}
+names=(program widgets bare)
+declare -A binary=([program]="$build/bench/startup_vrh" [widgets]="$build/bench/startup_widgets"
+                   [bare]="$build/bench/startup_bare")
+for name in "${names[@]}"; do
+  [ -x "${binary[$name]}" ] || { echo "startup.sh: no ${binary[$name]}: build the bench targets" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -15,26 +29,44 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb
 
-measure() { # prints "milliseconds peak-KiB"
-  local start end hwm
-  start=$(date +%s%N)
-  hwm=$("$1" 2>/dev/null | awk '/VmHWM/ {print $2}')
-  end=$(date +%s%N)
-  echo "$(( (end - start) / 1000000 )) $hwm"
+measure() { # NAME: appends "microseconds peak-KiB" to $work/NAME
+  local start output painted hwm
+  start=${EPOCHREALTIME/./}
+  output=$("${binary[$1]}" 2>/dev/null)
+  painted=$(awk '/^first-paint-us:/ {print $2}' <<<"$output")
+  hwm=$(awk '/^VmHWM:/ {print $2}' <<<"$output")
+  if [ -z "$painted" ] || [ -z "$hwm" ]; then
+    echo "startup.sh: $1 printed no first paint" >&2
+    exit 1
+  fi
+  echo "$((painted - start)) $hwm" >>"$work/$1"
 }
 
-"$vrh" >/dev/null 2>&1; "$bare" >/dev/null 2>&1 # warm the caches
-for _ in $(seq "$runs"); do
-  measure "$vrh" >>"$work/vrh"
-  measure "$bare" >>"$work/bare"
+for name in "${names[@]}"; do "${binary[$name]}" >/dev/null 2>&1; done # warm the caches
+for round in $(seq "$rounds"); do
+  if ((round % 2)); then order=(program widgets bare); else order=(bare widgets program); fi
+  for name in "${order[@]}"; do measure "$name"; done
 done
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-vt=$(cut -d' ' -f1 "$work/vrh" | median); bt=$(cut -d' ' -f1 "$work/bare" | median)
-vm=$(cut -d' ' -f2 "$work/vrh" | median); bm=$(cut -d' ' -f2 "$work/bare" | median)
-printf 'start to first paint (median of %d): program %d ms, bare window %d ms, ratio %s\n' \
-  "$runs" "$vt" "$bt" "$(awk -v a="$vt" -v b="$bt" 'BEGIN {printf "%.2f", a / b}')"
-printf 'peak memory at first paint:          program %d KiB, bare window %d KiB, ratio %s\n' \
-  "$vm" "$bm" "$(awk -v a="$vm" -v b="$bm" 'BEGIN {printf "%.2f", a / b}')"
+median() { sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+column() { cut -d' ' -f"$2" "$work/$1"; }
+ratios() { paste -d' ' <(column program "$2") <(column "$1" "$2") | awk '{printf "%.4f\n", $1 / $2}' | median; }
+
+printf 'start to first paint, median of %d rounds:\n' "$rounds"
+for name in "${names[@]}"; do
+  printf '  %-8s %7.1f ms   %6.1f MB\n' "$name" "$(column "$name" 1 | median | awk '{print $1 / 1000}')" \
+    "$(column "$name" 2 | median | awk '{print $1 / 1024}')"
+done
+for yardstick in widgets bare; do
+  printf 'program / %-8s time %.2fx   memory %.2fx   (medians of the paired ratios)\n' "$yardstick" \
+    "$(ratios "$yardstick" 1)" "$(ratios "$yardstick" 2)"
+done
+time_ratio=$(ratios widgets 1)
+memory_ratio=$(ratios widgets 2)
+if awk -v t="$time_ratio" -v m="$memory_ratio" 'BEGIN {exit !(t <= 1.05 && m <= 1.05)}'; then
+  echo 'goal (program at most 1.05x the same-widgets window, time and memory): met'
+else
+  echo 'goal (program at most 1.05x the same-widgets window, time and memory): missed'
+fi

@@ -1,78 +1,178 @@
-// vrh-data: argument parsing, the closed-form block and the step rows.
+// vrh-data: argument parsing, the closed-form block and the step rows. Every
+// number is written by the model's own exact decimal conversion and every top
+// is computed with the model's operations, so the output is the same, byte for
+// byte, on every processor and with either arithmetic path.
 #include "cli/data_command.h"
 
+#include "cli/exact_top.h"
+#include "model/arithmetic.h"
+#include "model/decimal.h"
 #include "model/format.h"
+#include "model/frame.h"
 #include "model/reading.h"
 #include "model/throw.h"
 #include "model/trajectory.h"
 
-#include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
-namespace vrh {
+VRH_MODEL_BEGIN
 namespace {
 
-// 21 significant digits: enough to tell every extended value apart. The C
-// locale's "." is the decimal point whatever the user's locale.
+// The picture sizes that --size takes: at least one column of flight
+// (width - 100 - 40 >= 1), and nothing absurdly large.
+constexpr int kMinWidth = 141;
+constexpr int kMaxWidth = 100000;
+constexpr int kMinHeight = 41;
+constexpr int kMaxHeight = 100000;
+
+// How much of a bad argument a message shows.
+constexpr int kQuotedCharacters = 40;
+
+// 21 significant digits tell every extended value apart; "." is the decimal
+// point whatever the locale. Infinity and NaN leave the field empty.
 std::string Number(Real x)
 {
-    if (!std::isfinite(x))
+    if (!detail::IsFinite(x))
         return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "%.21Lg", x);
-    return text;
+    return DecimalText(x, 21);
 }
 
-struct Top {
-    Real t;
-    Real h;
-};
-
-// The top of the stepped motion's own law, v' = -10 (1 + k v^2) on the way
-// up, in closed form; nothing when the body never turns (k v0^2 <= -1).
-std::optional<Top> ExactTop(Real v0, Real k)
+// The code point of the UTF-8 sequence at text[i] and its length, or length
+// 0 for a broken, overlong or out-of-range sequence.
+char32_t DecodeUtf8(std::string_view text, std::size_t i, std::size_t &length)
 {
-    if (k == 0)
-        return Top{v0 / 10, v0 * v0 / 20};
-    const Real kv2 = k * v0 * v0;
-    if (kv2 <= -1)
-        return std::nullopt;
-    const Real root = std::sqrt(std::fabs(k));
-    const Real t = k > 0 ? std::atan(v0 * root) / (10 * root) : std::atanh(v0 * root) / (10 * root);
-    return Top{t, std::log1p(kv2) / (20 * k)};
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    length = 0;
+    std::size_t n;
+    char32_t c;
+    char32_t least;
+    if (lead < 0x80) {
+        length = 1;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        n = 2, c = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        n = 3, c = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        n = 4, c = lead & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size())
+        return 0;
+    for (std::size_t j = 1; j < n; ++j) {
+        const unsigned char next = static_cast<unsigned char>(text[i + j]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    length = n;
+    return c;
 }
 
-bool ParseSize(const std::string &text, int &width, int &height)
+// An argument as a message shows it: in quotes, cut after 40 characters
+// (marked "…"), with control characters and broken UTF-8 shown as "?", so
+// that whatever was typed can neither flood the terminal nor steer it.
+std::string Quoted(std::string_view text)
 {
-    int w = 0, h = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
+    std::string shown = "\"";
+    std::size_t i = 0;
+    for (int count = 0; i < text.size(); ++count) {
+        if (count == kQuotedCharacters) {
+            shown += "…";
+            break;
+        }
+        std::size_t length;
+        const char32_t c = DecodeUtf8(text, i, length);
+        const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+        if (length == 0 || control) {
+            shown += '?';
+            i += length == 0 ? 1 : length;
+        } else {
+            shown.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    shown += '"';
+    return shown;
+}
+
+// A whole number of 1 .. 6 digits within [least, most]; no sign, no spaces.
+bool ParseDimension(std::string_view text, int least, int most, int &value)
+{
+    if (text.empty() || text.size() > 6)
         return false;
-    if (w < 141 || h < 41 || w > 100000 || h > 100000)
+    int n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    if (n < least || n > most)
+        return false;
+    value = n;
+    return true;
+}
+
+// WIDTHxHEIGHT (or X), e.g. 585x441.
+bool ParseSize(std::string_view text, int &width, int &height)
+{
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos)
+        return false;
+    int w, h;
+    if (!ParseDimension(text.substr(0, x), kMinWidth, kMaxWidth, w) ||
+        !ParseDimension(text.substr(x + 1), kMinHeight, kMaxHeight, h))
         return false;
     width = w;
     height = h;
     return true;
 }
 
+// The pieces of a message, one after another.
+std::string Join(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (const std::string_view part : parts)
+        text.append(part);
+    return text;
+}
+
 int BadArguments(std::ostream &err, const std::string &what)
 {
     err << "vrh-data: " << what << "\n"
         << "Nápověda / help: vrh-data --help\n";
-    return 2;
+    return kDataBadArguments;
 }
+
+int BadSize(std::ostream &err, const std::string &given)
+{
+    const std::string w = std::to_string(kMinWidth), wMax = std::to_string(kMaxWidth);
+    const std::string h = std::to_string(kMinHeight), hMax = std::to_string(kMaxHeight);
+    return BadArguments(err, Join({"--size ", given, ": chce ŠÍŘKAxVÝŠKA, šířka ", w, " až ", wMax, ", výška ", h,
+                                   " až ", hMax, ", např. 585x441 / wants WIDTHxHEIGHT, width ", w, " to ", wMax,
+                                   ", height ", h, " to ", hMax, ", e.g. 585x441"}));
+}
+
+// The help text names the step limit of --all.
+static_assert(kMaxCurveSteps == 1'000'000);
 
 } // namespace
 
 const char *DataCommandHelp()
 {
-    return R"(vrh-data V0 K [--size ŠÍŘKAxVÝŠKA] [--all]
+    return R"(vrh-data [--size ŠÍŘKAxVÝŠKA] [--all] [--] V0 K
 
 Vypíše jako CSV čísla jednoho grafu vrhu svisle vzhůru: rychlost v0 v m/s,
-koeficient odporu prostředí k (0 = bez odporu). Čísla se píší jako v programu,
-s desetinnou tečkou (např. 0.008).
+koeficient odporu prostředí k (0 = bez odporu). Čísla se zadávají jako
+v programu, s desetinnou tečkou (např. 0.008); vypisují se s 21 platnými
+číslicemi, přesně zaokrouhlenými, na každém počítači stejně.
 
   První blok:  t_v,h_max,t_top,h_top
                t_v a h_max jako v červených popiscích (bez odporu, g = 9.81),
@@ -84,15 +184,24 @@ s desetinnou tečkou (např. 0.008).
                step,t,v,h,x,y
                jeden řádek na krok: čas v s, rychlost v m/s, výška v m
                a bod grafu v pixelech, přesně jak je kreslí program.
-  --size       velikost obrázku v pixelech (výchozí 585x441)
-  --all        krokovat až do dopadu (jinak jen dokud je křivka v obrázku)
+  --size       velikost obrázku v pixelech, šířka 141 až 100000,
+               výška 41 až 100000 (výchozí 585x441)
+  --all        krokovat až do dopadu, nejvýše 1000000 kroků (jinak jen
+               dokud je křivka v obrázku)
+  --           konec voleb: vše za ním jsou hodnoty
+  --help, -h   tato nápověda
 
-Chyba výpočtu se vypíše textem programu (např. "Invalid floating point
-operation.") a příkaz skončí kódem 1; chybné argumenty kódem 2.
+Kód ukončení:
+  0  hotovo
+  1  chyba výpočtu: vypíše se textem programu (např. "Invalid floating point
+     operation."), řádky před ní zůstanou
+  2  chybné argumenty
+  3  s --all těleso nedopadlo ani po 1000000 krocích (ty jsou vypsány)
 
 Prints the numbers of one graph of a vertical upward throw as CSV: the speed
-v0 in m/s and the resistance coefficient k (0 = no resistance), written as in
-the program, with a decimal point.
+v0 in m/s and the resistance coefficient k (0 = no resistance), given as in
+the program, with a decimal point; the numbers are printed with 21 significant
+digits, exactly rounded, the same on every computer.
 
   First block:  t_v,h_max,t_top,h_top
                 t_v and h_max as the red labels show them (no resistance,
@@ -103,12 +212,20 @@ the program, with a decimal point.
                 step,t,v,h,x,y
                 one row per step: time in s, speed in m/s, height in m and
                 the graph's point in pixels, exactly as the program draws it.
-  --size        the picture's size in pixels (default 585x441)
-  --all         step until the body lands (else while the curve is in the
-                picture)
+  --size        the picture's size in pixels, width 141 to 100000, height
+                41 to 100000 (default 585x441)
+  --all         step until the body lands, at most 1000000 steps (else while
+                the curve is in the picture)
+  --            end of the options: everything after it is a value
+  --help, -h    this help
 
-An arithmetic error prints the program's error text and exits with 1; bad
-arguments exit with 2.
+Exit status:
+  0  done
+  1  an arithmetic error: its text is printed (e.g. "Invalid floating point
+     operation."), the rows before it stay
+  2  bad arguments
+  3  with --all the body had not landed after 1000000 steps (which are
+     printed)
 )";
 }
 
@@ -117,33 +234,43 @@ int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std:
     std::vector<std::string> values;
     int width = 585, height = 441;
     bool all = false;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &a = args[i];
-        if (a == "--help" || a == "-h") {
+        // Only "--" starts an option, so a negative value needs no "--".
+        if (optionsEnded || (a.rfind("--", 0) != 0 && a != "-h")) {
+            values.push_back(a);
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "--help" || a == "-h") {
             out << DataCommandHelp();
-            return 0;
+            return kDataDone;
         } else if (a == "--all") {
             all = true;
         } else if (a == "--size") {
-            if (i + 1 == args.size() || !ParseSize(args[i + 1], width, height))
-                return BadArguments(err, "--size chce ŠÍŘKAxVÝŠKA, např. 585x441 / --size wants WIDTHxHEIGHT, e.g. 585x441");
+            if (i + 1 == args.size())
+                return BadSize(err, "(chybí / missing)");
+            if (!ParseSize(args[i + 1], width, height))
+                return BadSize(err, Quoted(args[i + 1]));
             ++i;
-        } else if (a.rfind("--", 0) == 0) {
-            return BadArguments(err, "neznámá volba / unknown option " + a);
         } else {
-            values.push_back(a);
+            return BadArguments(err, Join({"neznámá volba / unknown option ", Quoted(a)}));
         }
     }
-    if (values.size() != 2)
+    if (values.size() < 2)
         return BadArguments(err, "zadejte v0 a k / give v0 and k");
+    if (values.size() > 2)
+        return BadArguments(err, Join({"příliš mnoho argumentů, navíc ", Quoted(values[2]),
+                                       " / too many arguments, extra ", Quoted(values[2])}));
     const std::optional<Real> v0 = ReadReal(values[0]);
     if (!v0)
-        return BadArguments(err, "Chybně zadaný údaj v0 / invalid v0: " + values[0]);
+        return BadArguments(err, Join({"Chybně zadaný údaj v0 / invalid v0: ", Quoted(values[0])}));
     const std::optional<Real> k = ReadReal(values[1]);
     if (!k)
-        return BadArguments(err, "Chybně zadaný údaj k / invalid k: " + values[1]);
+        return BadArguments(err, Join({"Chybně zadaný údaj k / invalid k: ", Quoted(values[1])}));
 
     const PlotGeometry geometry = GeometryForControl(width, height);
+    TraceEnd end;
     try {
         const ThrowResults results = ComputeThrow(*v0);
         const std::optional<Top> top = ExactTop(*v0, *k);
@@ -151,20 +278,26 @@ int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std:
             << FormatResult(results.t_v) << ',' << FormatResult(results.h_max) << ','
             << (top ? Number(top->t) : "") << ',' << (top ? Number(top->h) : "") << "\n\n"
             << "step,t,v,h,x,y\n"
-            << "0,0," << Number(*v0) << ",0,40," << geometry.H - 39 << '\n';
-        TraceCurve(*v0, *k, results, geometry, [&](const CurveStep &s) {
-            out << s.step << ',' << Number(static_cast<Real>(s.step) * s.dt) << ',' << Number(s.v) << ','
-                << Number(s.y) << ',' << s.point.x << ',' << s.point.y << '\n';
-            // As the drawing: once past the right edge nothing more is seen.
-            return all || s.point.x <= width + 2;
+            << "0,0," << Number(*v0) << ",0," << kTimeOriginColumn << ',' << TimeAxisRow(geometry) << '\n';
+        end = TraceCurve(*v0, *k, results, geometry, [&](const CurveStep &s) {
+            const Real t = detail::QuietMul(detail::FromInt(s.step), s.dt);
+            out << s.step << ',' << Number(t) << ',' << Number(s.v) << ',' << Number(s.y) << ',' << s.point.x
+                << ',' << s.point.y << '\n';
+            // As the drawing: once nothing more of the curve can be seen.
+            return all || CurveCanStillBeSeen(s.point.x, width);
         });
     } catch (const ArithmeticError &e) {
         out.flush();
-        std::string text = e.what();
-        err << text << ".\n";
-        return 1;
+        err << e.what() << ".\n";
+        return kDataArithmeticError;
     }
-    return 0;
+    if (end == TraceEnd::StepLimit) {
+        out.flush();
+        err << "vrh-data: těleso nedopadlo ani po " << kMaxCurveSteps << " krocích, výpis je neúplný"
+            << " / the body had not landed after " << kMaxCurveSteps << " steps, the rows are incomplete\n";
+        return kDataStepLimit;
+    }
+    return kDataDone;
 }
 
-} // namespace vrh
+VRH_MODEL_END

@@ -5,5 +5,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Only the C++ streams write, so they need not keep step with C's stdio;
+    // a million rows of --all come out faster.
+    std::ios::sync_with_stdio(false);
     return vrh::RunDataCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -1,7 +1,8 @@
-// Texts of the arithmetic errors, as the user knows them from the error box.
-#include "model/extended.h"
+// Texts of the arithmetic errors, as the user knows them from the error box,
+// and the turning of a raised flag into the error.
+#include "model/arithmetic.h"
 
-namespace vrh {
+VRH_MODEL_BEGIN
 
 const char *ArithmeticErrorText(ArithmeticErrorKind kind) noexcept
 {
@@ -21,4 +22,24 @@ ArithmeticError::ArithmeticError(ArithmeticErrorKind kind)
 {
 }
 
-} // namespace vrh
+const char *ArithmeticPathName() noexcept
+{
+    return VRH_SOFT_ARITHMETIC ? "soft" : "x87";
+}
+
+namespace detail {
+
+void RaiseForStatus(unsigned status)
+{
+    // Both paths report with the x87's status bits. Only the failing
+    // operation raised a flag (they are cleared before a computation and
+    // tested after every operation), so at most one is set.
+    if (status & 0x01u)
+        throw ArithmeticError(ArithmeticErrorKind::InvalidOperation);
+    if (status & 0x04u)
+        throw ArithmeticError(ArithmeticErrorKind::DivisionByZero);
+    throw ArithmeticError(ArithmeticErrorKind::Overflow);
+}
+
+} // namespace detail
+VRH_MODEL_END

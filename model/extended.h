@@ -5,19 +5,87 @@
 // division of a non-zero value by zero and an overflow are not quietly turned
 // into NaN or infinity: the computation stops at the failing operation with an
 // ArithmeticError that names the kind. Underflow and inexact results are normal.
+//
+// Two arithmetic paths give the very same bits, chosen when the model is built
+// (VRH_SOFT_ARITHMETIC, set by the build's VRH_ARITHMETIC option):
+//   0  the x87 itself: Real is long double (x86 and x86-64 only, the fastest);
+//   1  portable C++ (model/soft_extended.h): Real is the same 80-bit format
+//      held as a mantissa and a sign-and-exponent word, for any processor.
+// Every formula of the model is written once, against the operations of
+// model/arithmetic.h. Each path lives in its own inline namespace, so both can
+// be linked into one program and compared.
 #pragma once
 
-#include <limits>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
-namespace vrh {
+#ifndef VRH_SOFT_ARITHMETIC
+#if defined(__x86_64__) || defined(__i386__)
+#define VRH_SOFT_ARITHMETIC 0
+#else
+#define VRH_SOFT_ARITHMETIC 1
+#endif
+#endif
 
+#if VRH_SOFT_ARITHMETIC
+#include "model/soft_extended.h"
+#define VRH_MODEL_BEGIN namespace vrh { inline namespace soft_path {
+#else
+#if !(defined(__x86_64__) || defined(__i386__))
+#error "the x87 arithmetic path needs an x86 processor; build with VRH_ARITHMETIC=soft"
+#endif
+#define VRH_MODEL_BEGIN namespace vrh { inline namespace x87_path {
+#endif
+#define VRH_MODEL_END } }
+
+VRH_MODEL_BEGIN
+
+#if VRH_SOFT_ARITHMETIC
+using Real = soft::Extended;
+#else
 using Real = long double;
+static_assert(sizeof(Real) >= 10, "the x87 path needs long double to be the x87 extended format");
+#endif
 
-static_assert(std::numeric_limits<Real>::digits == 64,
-              "the throw model needs the x87 80-bit extended format (64-bit mantissa)");
-static_assert(std::numeric_limits<Real>::max_exponent == 16384,
-              "the throw model needs the x87 80-bit extended exponent range");
+// The 80 bits of a real: the sign and the biased exponent (bias 16383) in one
+// word, and the 64-bit mantissa with its explicit integer bit.
+struct RealBits {
+    std::uint16_t signExponent;
+    std::uint64_t mantissa;
+    friend bool operator==(RealBits, RealBits) = default;
+};
+
+// A real from its bits, and back: the one way constants enter the model, so
+// that no compiler's or processor's reading of a decimal literal decides them.
+constexpr Real FromBits(RealBits bits)
+{
+#if VRH_SOFT_ARITHMETIC
+    return Real{bits.mantissa, bits.signExponent};
+#else
+    struct Image {
+        std::uint64_t mantissa;
+        std::uint16_t signExponent;
+        std::uint16_t padding[(sizeof(Real) - 10) / 2];
+    };
+    return std::bit_cast<Real>(Image{bits.mantissa, bits.signExponent, {}});
+#endif
+}
+
+constexpr RealBits BitsOf(Real x)
+{
+#if VRH_SOFT_ARITHMETIC
+    return {x.signExponent, x.mantissa};
+#else
+    struct Image {
+        std::uint64_t mantissa;
+        std::uint16_t signExponent;
+        std::uint16_t padding[(sizeof(Real) - 10) / 2];
+    };
+    const Image image = std::bit_cast<Image>(x);
+    return {image.signExponent, image.mantissa};
+#endif
+}
 
 enum class ArithmeticErrorKind { InvalidOperation, DivisionByZero, Overflow };
 
@@ -37,4 +105,7 @@ private:
 
 const char *ArithmeticErrorText(ArithmeticErrorKind kind) noexcept;
 
-} // namespace vrh
+// The name of the arithmetic path this model was built with: "x87" or "soft".
+const char *ArithmeticPathName() noexcept;
+
+VRH_MODEL_END

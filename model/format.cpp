@@ -1,12 +1,13 @@
 // FormatResult: digit string, decimal rounding, fixed and exponent forms.
 #include "model/format.h"
 
+#include "model/arithmetic.h"
+#include "model/constants.h"
 #include "model/pow10.h"
 
-#include <cmath>
 #include <cstdint>
 
-namespace vrh {
+VRH_MODEL_BEGIN
 namespace {
 
 // Step 1: the magnitude as digits * 10^(scale - 17).
@@ -17,20 +18,21 @@ struct DigitString {
 
 DigitString MakeDigitString(Real magnitude)
 {
+    using namespace detail;
     int scale = 0;
-    if (magnitude >= 10) {
+    if (detail::LessEqual(constants::kTen, magnitude)) {
         for (;;) {
-            const int e = std::ilogb(magnitude);
+            const int e = ILogb(magnitude);
             const int d = (e * 19728) >> 16;
             if (d == 0)
                 break;
-            magnitude = detail::ScalePow10(magnitude, -d);
+            magnitude = ScalePow10(magnitude, -d);
             scale += d;
         }
     }
-    // Below 16 the product is below 1.6e18, well inside an unsigned 64-bit
-    // integer; rint rounds ties to even in the FPU's mode.
-    const auto n = static_cast<std::uint64_t>(std::rint(magnitude * 1e17L));
+    // Below 16 the product is below 1.6e18, well inside a signed 64-bit
+    // integer, and rounds ties to even.
+    const std::int64_t n = RoundToInt64(Mul(magnitude, constants::kPow10Units[17]));
     return {std::to_string(n), scale};
 }
 
@@ -62,13 +64,17 @@ std::string FixedForm(const DigitString &s)
             if (s.digits[s.digits.size() - dropped] >= '5')
                 hundredths = Increment(hundredths);
         } else {
-            hundredths = s.digits.size() == dropped && s.digits[0] >= '5' ? "1" : "0";
+            hundredths.assign(1, s.digits.size() == dropped && s.digits[0] >= '5' ? '1' : '0');
         }
     }
     if (hundredths.size() < 3)
-        hundredths.insert(0, 3 - hundredths.size(), '0');
-    hundredths.insert(hundredths.size() - 2, 1, '.');
-    return hundredths;
+        hundredths = std::string(3 - hundredths.size(), '0') + hundredths;
+    // Whole part, point, two decimals; built by appending, which also keeps
+    // GCC's overlap analysis of std::string::insert quiet.
+    std::string text(hundredths, 0, hundredths.size() - 2);
+    text += '.';
+    text.append(hundredths, hundredths.size() - 2, 2);
+    return text;
 }
 
 std::string ExponentForm(const DigitString &s, bool negative)
@@ -101,18 +107,24 @@ std::string ExponentForm(const DigitString &s, bool negative)
 
 std::string FormatResult(Real value)
 {
-    const bool negative = std::signbit(value);
-    if (std::isnan(value))
+    using namespace detail;
+    const bool negative = SignBit(value);
+    if (IsNan(value))
         return "NAN";
-    if (std::isinf(value))
+    if (!IsFinite(value))
         return negative ? "-INF" : "INF";
-    const Real magnitude = std::fabs(value);
+    // Whatever an earlier computation left in the x87's sticky flags must not
+    // count against the checked operations here (none of which can fail).
+    ClearFlags();
+    const Real magnitude = Abs(value);
     const DigitString s = MakeDigitString(magnitude);
-    if (magnitude >= 0x1p120L)
+    if (detail::LessEqual(constants::kExponentFormFrom, magnitude))
         return ExponentForm(s, negative);
     // Never shorter than four characters ("0.00"), so the field of four
     // needs no padding.
-    return (negative ? "-" : "") + FixedForm(s);
+    std::string text = negative ? "-" : "";
+    text += FixedForm(s);
+    return text;
 }
 
-} // namespace vrh
+VRH_MODEL_END

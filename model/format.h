@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace vrh {
+VRH_MODEL_BEGIN
 
 // FormatResult writes a finite value with exactly two decimals and a "."
 // (never a comma), without thousands separators, e.g. 1.02, 5.10, 0.00, -1.02.
@@ -34,4 +34,4 @@ namespace vrh {
 // NaN and infinities give "NAN", "INF" and "-INF".
 std::string FormatResult(Real value);
 
-} // namespace vrh
+VRH_MODEL_END

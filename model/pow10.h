@@ -3,10 +3,11 @@
 //
 // For n > 0 the value is multiplied, for n < 0 divided, in this order, by
 //   10^(|n| mod 32), 10^(32 * ((|n| div 32) mod 16)), 10^(512 * (|n| div 512)),
-// each step rounded to extended precision. Powers of 10^5120 and beyond do not
-// exist as extended values and act as infinity (so dividing by one gives zero).
+// each step rounded to extended precision, without the error tests: powers of
+// 10^5120 and beyond do not exist as extended values and act as infinity (so
+// dividing by one gives zero, multiplying gives infinity).
 //
-// Example: ScalePow10(1.0L, -600) divides by 10^24, then by 10^64, then by 10^512.
+// Example: ScalePow10(1, -600) divides by 10^24, then by 10^64, then by 10^512.
 //
 // Internal to the model library.
 #pragma once
@@ -15,8 +16,10 @@
 
 #include <cstdint>
 
-namespace vrh::detail {
+VRH_MODEL_BEGIN
+namespace detail {
 
 Real ScalePow10(Real x, std::int64_t n);
 
-} // namespace vrh::detail
+} // namespace detail
+VRH_MODEL_END

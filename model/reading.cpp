@@ -1,12 +1,13 @@
 // ReadReal: syntax check and digit accumulation in extended precision.
 #include "model/reading.h"
 
+#include "model/arithmetic.h"
+#include "model/constants.h"
 #include "model/pow10.h"
 
-#include <cmath>
 #include <cstdint>
 
-namespace vrh {
+VRH_MODEL_BEGIN
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -31,14 +32,20 @@ std::optional<Real> ReadReal(std::string_view text)
     if (pos == end)
         return std::nullopt;
 
-    Real value = 0;
+    using namespace detail;
+    // value = value * 10 + digit, without the error tests: a mantissa too long
+    // for the range becomes infinite and is refused below.
+    const auto addDigit = [](Real value, char digit) {
+        return QuietAdd(QuietMul(value, constants::kTen), FromInt(digit - '0'));
+    };
+    Real value = constants::kZero;
     std::int64_t fractionDigits = 0;
     while (pos < end && IsDigit(text[pos]))
-        value = value * 10 + (text[pos++] - '0');
+        value = addDigit(value, text[pos++]);
     if (pos < end && text[pos] == '.') {
         ++pos;
         while (pos < end && IsDigit(text[pos])) {
-            value = value * 10 + (text[pos++] - '0');
+            value = addDigit(value, text[pos++]);
             ++fractionDigits;
         }
     }
@@ -66,11 +73,11 @@ std::optional<Real> ReadReal(std::string_view text)
 
     // A zero mantissa stays zero at any power (0 times an infinite factor
     // would otherwise make a NaN).
-    if (value != 0)
-        value = detail::ScalePow10(value, exponent - fractionDigits);
-    if (!std::isfinite(value))
+    if (!detail::Equal(value, constants::kZero))
+        value = ScalePow10(value, exponent - fractionDigits);
+    if (!IsFinite(value))
         return std::nullopt;
-    return negative ? -value : value;
+    return negative ? Negate(value) : value;
 }
 
-} // namespace vrh
+VRH_MODEL_END

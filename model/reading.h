@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace vrh {
+VRH_MODEL_BEGIN
 
 // ReadReal reads the whole text as a number, or gives nothing.
 //
@@ -35,4 +35,4 @@ namespace vrh {
 //           8 / 10^3); "10 ", "1e", "-", "", "0,008", "1.2.3", "1e5000" -> nothing.
 std::optional<Real> ReadReal(std::string_view text);
 
-} // namespace vrh
+VRH_MODEL_END

@@ -1,21 +1,23 @@
 // ComputeThrow, operation by operation with the arithmetic checks.
 #include "model/throw.h"
 
-#include "model/checked.h"
+#include "model/arithmetic.h"
+#include "model/constants.h"
 
-namespace vrh {
+VRH_MODEL_BEGIN
 
 ThrowResults ComputeThrow(Real v0)
 {
     using namespace detail;
+    using namespace constants;
     ClearFlags();
     ThrowResults r;
     r.t_v = Div(v0, kGravity);
     const Real square = Mul(v0, v0);
-    r.h_max = Div(square, Mul(kGravity, 2));
-    r.t_flight = Div(Mul(v0, 2), kGravity);
-    r.h_scale = Div(Mul(v0, v0), kHeightScaleDenominator);
+    r.h_max = Div(square, Mul(kGravity, kTwo));
+    r.t_flight = Div(Mul(v0, kTwo), kGravity);
+    r.h_scale = Div(Mul(v0, v0), kHeightScaleDivisor);
     return r;
 }
 
-} // namespace vrh
+VRH_MODEL_END

@@ -3,12 +3,7 @@
 
 #include "model/extended.h"
 
-namespace vrh {
-
-// Gravity of the closed-form results. (The stepped curve accelerates with 10.)
-inline constexpr Real kGravity = 9.81L;
-// 2 * 9.81 as one constant; in extended precision it equals kGravity * 2 exactly.
-inline constexpr Real kHeightScaleDenominator = 19.62L;
+VRH_MODEL_BEGIN
 
 struct ThrowResults {
     Real t_v;      // time to the top, s:                 v0 / g
@@ -18,11 +13,13 @@ struct ThrowResults {
 };
 
 // ComputeThrow evaluates the four formulas in this order and grouping, each
-// operation rounded to extended precision. h_max and h_scale come out equal.
-// Zero and negative v0 are fine (a negative v0 gives negative t_v and t_flight).
-// Throws ArithmeticError(Overflow) when v0 * v0 overflows; nothing else fails.
+// operation rounded to extended precision, with g = 9.81 and 19.62 (which
+// equals g * 2 exactly in extended precision). h_max and h_scale come out
+// equal. Zero and negative v0 are fine (a negative v0 gives negative t_v and
+// t_flight). Throws ArithmeticError(Overflow) when v0 * v0 overflows; nothing
+// else fails.
 //
 // Example: v0 = 10 gives t_v = 1.0193679918..., h_max = 5.0968399592...
 ThrowResults ComputeThrow(Real v0);
 
-} // namespace vrh
+VRH_MODEL_END

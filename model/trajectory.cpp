@@ -1,24 +1,13 @@
 // TraceCurve and TimeTicks with the arithmetic checks after every operation.
 #include "model/trajectory.h"
 
-#include "model/checked.h"
+#include "model/arithmetic.h"
+#include "model/constants.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace vrh {
-namespace {
-
-// Their quotient is the acceleration per unit of (1 + k v^2): -10 m/s^2.
-constexpr Real kForceFactor = -0.006L;
-constexpr Real kMassFactor = 0.0006L;
-
-} // namespace
-
-PlotGeometry GeometryForControl(std::int32_t width, std::int32_t height)
-{
-    return {width - 100, height - 20};
-}
+VRH_MODEL_BEGIN
 
 namespace {
 
@@ -37,25 +26,21 @@ struct StepInputs {
 
 // The step, written once, in exactly this order and grouping. Arithmetic
 // decides whether every operation is tested on its own (Checked) or the
-// caller tests the flags once at the end (Plain).
+// caller tests the flags once at the end (detail::DeferredChecks). The
+// quotient of the two factors is the acceleration per unit of (1 + k v^2):
+// -10 m/s^2.
 template <class Arithmetic>
 void Step(const StepInputs &in, Real tFlight, Motion &m, Real &dt, Real &row)
 {
     using A = Arithmetic;
+    using namespace constants;
     dt = A::Div(tFlight, in.columns);
-    const Real f = A::Mul(A::Add(A::Mul(A::Mul(in.k, m.v), m.v), 1), kForceFactor);
+    const Real f = A::Mul(A::Add(A::Mul(A::Mul(in.k, m.v), m.v), kOne), kForceFactor);
     const Real a = A::Div(f, kMassFactor);
     m.v = A::Add(A::Mul(a, dt), m.v);
     m.y = A::Add(A::Mul(m.v, dt), m.y);
-    row = A::Mul(A::Sub(1, A::Div(m.y, in.hScale)), in.rows);
+    row = A::Mul(A::Sub(kOne, A::Div(m.y, in.hScale)), in.rows);
 }
-
-struct Plain {
-    static Real Add(Real a, Real b) { return a + b; }
-    static Real Sub(Real a, Real b) { return a - b; }
-    static Real Mul(Real a, Real b) { return a * b; }
-    static Real Div(Real a, Real b) { return a / b; }
-};
 
 struct Checked {
     static Real Add(Real a, Real b) { return detail::Add(a, b); }
@@ -87,13 +72,13 @@ TraceEnd TraceCurve(Real v0, Real k, const ThrowResults &results, PlotGeometry g
         k,
         results.t_flight,
         results.h_scale,
-        static_cast<Real>(std::int64_t{geometry.W} - 40),
-        static_cast<Real>(std::int64_t{geometry.H} - 40),
+        FromInt(FlightColumns(geometry)),
+        FromInt(HeightRows(geometry)),
     };
-    Motion m{v0, 0};
-    std::int32_t x = 40;
+    Motion m{v0, constants::kZero};
+    std::int32_t x = kTimeOriginColumn;
     // The column is a 32-bit pixel coordinate.
-    maxSteps = std::min<std::int64_t>(maxSteps, std::numeric_limits<std::int32_t>::max() - 40);
+    maxSteps = std::min<std::int64_t>(maxSteps, std::numeric_limits<std::int32_t>::max() - kTimeOriginColumn);
     ClearFlags();
     for (std::int64_t step = 1; step <= maxSteps; ++step) {
         // The fast step tests the sticky flags once, at its end. Pinning its
@@ -102,11 +87,9 @@ TraceEnd TraceCurve(Real v0, Real k, const ThrowResults &results, PlotGeometry g
         // that the test consumes, so none can slip past it.
         Motion next{Pin(m.v), Pin(m.y)};
         Real dt, rowReal;
-        Step<Plain>(in, Pin(in.tFlight), next, dt, rowReal);
+        Step<DeferredChecks>(in, Pin(in.tFlight), next, dt, rowReal);
         std::int64_t row;
-        std::uint16_t status;
-        asm volatile("fistpll %0\n\tfnstsw %1" : "=m"(row), "=a"(status) : "t"(rowReal) : "st");
-        if (__builtin_expect((status & kErrorFlags) != 0, 0))
+        if (!DeferredChecks::RoundAndTest(rowReal, row))
             FailStepAtFirstError(in, m);
         m = next;
         x = x + 1;
@@ -114,7 +97,7 @@ TraceEnd TraceCurve(Real v0, Real k, const ThrowResults &results, PlotGeometry g
         const bool goOn = receive(CurveStep{point, step, dt, m.v, m.y});
         // Whatever the receiver did must not count against the next step.
         ClearFlags();
-        if (!(m.y > 0))
+        if (!detail::Less(constants::kZero, m.y))
             return TraceEnd::Landed;
         if (!goOn)
             return TraceEnd::Stopped;
@@ -130,9 +113,9 @@ std::vector<TimeTick> TimeTicks(const ThrowResults &results, PlotGeometry geomet
     std::vector<TimeTick> ticks;
     if (last < 0)
         return ticks;
-    const Real columns = static_cast<Real>(std::int64_t{geometry.W} - 40);
+    const Real columns = FromInt(FlightColumns(geometry));
     const auto offset = [&](std::int64_t i) {
-        return TruncToInt64(Div(Mul(columns, static_cast<Real>(i)), results.t_flight));
+        return TruncToInt64(Div(Mul(columns, FromInt(i)), results.t_flight));
     };
 
     // The offset never decreases with i (or never increases, for a picture
@@ -167,4 +150,4 @@ std::vector<TimeTick> TimeTicks(const ThrowResults &results, PlotGeometry geomet
     }
 }
 
-} // namespace vrh
+VRH_MODEL_END

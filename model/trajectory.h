@@ -2,24 +2,14 @@
 #pragma once
 
 #include "model/extended.h"
+#include "model/frame.h"
 #include "model/throw.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-namespace vrh {
-
-// Taken from the picture's control each time a drawing starts:
-// W = width - 100, H = height - 20 (485 and 421 for the 585 x 441 picture).
-// Time 0 is column 40, t_flight is column W; the time axis is row H - 39,
-// height 0 maps to row H - 40 and h_scale to row 0.
-struct PlotGeometry {
-    std::int32_t W;
-    std::int32_t H;
-};
-
-PlotGeometry GeometryForControl(std::int32_t width, std::int32_t height);
+VRH_MODEL_BEGIN
 
 struct CurvePoint {
     std::int32_t x;
@@ -97,4 +87,4 @@ struct TimeTick {
 // Example (W 485): t_flight 2.0387... gives (0, 0), (1, 218), (2, 436).
 std::vector<TimeTick> TimeTicks(const ThrowResults &results, PlotGeometry geometry);
 
-} // namespace vrh
+VRH_MODEL_END

@@ -5,11 +5,11 @@ namespace vrh {
 
 std::int32_t curveIndex = 0;
 
-QColor PenColorFor(std::int32_t index)
+Rgb PenColorFor(std::int32_t index)
 {
     if (index < 0 || index >= static_cast<std::int32_t>(CurveColorTable.size()))
-        return QColor(Qt::black);
-    return QColor::fromRgb(CurveColorTable[static_cast<std::size_t>(index)]);
+        return kBlackRgb;
+    return CurveColorTable[static_cast<std::size_t>(index)];
 }
 
 } // namespace vrh

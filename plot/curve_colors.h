@@ -1,7 +1,7 @@
 // The colour of each curve: a program-wide counter and a fixed sequence.
 #pragma once
 
-#include <QColor>
+#include "plot/raster.h"
 
 #include <array>
 #include <cstdint>
@@ -20,13 +20,13 @@ inline std::int32_t NextCurveIndex(std::int32_t index)
 }
 
 // Black, red, green, blue, yellow, gray, purple, maroon, fuchsia.
-inline constexpr std::array<QRgb, 9> CurveColorTable = {
+inline constexpr std::array<Rgb, 9> CurveColorTable = {
     0xff000000, 0xffff0000, 0xff008000, 0xff0000ff, 0xffffff00,
     0xff808080, 0xff800080, 0xff800000, 0xffff00ff,
 };
 
 // The pen colour for a counter value: the table's row, black from 9 on (and
 // for a counter that has wrapped below 0).
-QColor PenColorFor(std::int32_t index);
+Rgb PenColorFor(std::int32_t index);
 
 } // namespace vrh

@@ -4,58 +4,50 @@
 #include "plot/curve_colors.h"
 #include "plot/plot_surface.h"
 
-#include <QString>
-
 #include <algorithm>
+#include <string>
 
 namespace vrh {
-
-namespace {
-
-// Past this column a 3-pixel line cannot reach back into the picture.
-bool StillReachesPicture(const PlotSurface &surface, const CurveStep &step)
-{
-    return step.point.x <= surface.controlSize().width() + 2;
-}
-
-} // namespace
 
 void DrawPlot(PlotSurface &surface, Real v0, Real k, const ThrowResults &results, PlotGeometry geometry,
               const std::string &hMaxText)
 {
     const int W = geometry.W;
     const int H = geometry.H;
+    const int axisRow = TimeAxisRow(geometry);
+    const int origin = kTimeOriginColumn;
 
     surface.setVisible(true);
     surface.setFontSize(12);
-    surface.TextOut(50, 2, QString::fromStdString(hMaxText));
-    surface.TextOut(28, H - 34, QStringLiteral("0"));
-    surface.TextOut(W + 56, H - 34, QStringLiteral("t/s"));
-    surface.TextOut(5, 4, QStringLiteral("h/m"));
+    surface.TextOut(50, 2, hMaxText);
+    surface.TextOut(28, H - 34, "0");
+    surface.TextOut(W + 56, H - 34, "t/s");
+    surface.TextOut(5, 4, "h/m");
 
     surface.setPenColor(PenColorFor(curveIndex));
     curveIndex = NextCurveIndex(curveIndex);
 
-    surface.setFontColor(Qt::black);
-    surface.setPenStyle(Qt::SolidLine);
-    surface.MoveTo(0, H - 39);
-    surface.LineTo(W + 80, H - 39);
-    surface.MoveTo(40, 0);
-    surface.LineTo(40, H);
+    surface.setFontColor(kBlackRgb);
+    surface.setPenStyle(PenStyle::Solid);
+    surface.MoveTo(0, axisRow);
+    surface.LineTo(W + 80, axisRow);
+    surface.MoveTo(origin, 0);
+    surface.LineTo(origin, H);
 
     surface.setPenWidth(3);
-    surface.MoveTo(40, H - 39);
-    TraceCurve(v0, k, results, geometry, [&surface](const CurveStep &step) {
+    surface.MoveTo(origin, axisRow);
+    const int pictureWidth = surface.controlWidth();
+    TraceCurve(v0, k, results, geometry, [&surface, pictureWidth](const CurveStep &step) {
         surface.LineTo(step.point.x, step.point.y);
-        return StillReachesPicture(surface, step);
+        return CurveCanStillBeSeen(step.point.x, pictureWidth);
     });
 
     surface.setPenWidth(1);
     surface.setFontSize(12);
-    surface.setPenStyle(Qt::SolidLine);
+    surface.setPenStyle(PenStyle::Solid);
     const std::vector<TimeTick> ticks = TimeTicks(results, geometry);
     for (const TimeTick &tick : ticks) {
-        const int column = static_cast<int>(40 + tick.px);
+        const int column = static_cast<int>(origin + tick.px);
         surface.MoveTo(column, H - 44);
         surface.LineTo(column, H - 34);
     }
@@ -63,17 +55,16 @@ void DrawPlot(PlotSurface &surface, Real v0, Real k, const ThrowResults &results
     surface.LineTo(45, 5);
     for (const TimeTick &tick : ticks) {
         if (tick.i >= 1)
-            surface.TextOut(static_cast<int>(38 + tick.px), H - 34, QString::number(tick.i));
+            surface.TextOut(static_cast<int>(origin - 2 + tick.px), H - 34, std::to_string(tick.i));
     }
 }
 
 void ErasePlot(PlotSurface &surface, int width, int height)
 {
-    surface.setBrushColor(Qt::white);
+    surface.setBrushColor(kWhiteRgb);
     // At least the whole picture, so that nothing of the old curves survives
     // in a part the given size would not cover.
-    const QSize picture = surface.controlSize();
-    surface.FillRect(QRect(0, 0, std::max(width, picture.width()), std::max(height, picture.height())));
+    surface.FillRect({0, 0, std::max(width, surface.controlWidth()), std::max(height, surface.controlHeight())});
     surface.setVisible(false);
 }
 

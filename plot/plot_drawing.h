@@ -1,6 +1,7 @@
 // One drawing of a curve with its frame, and the erase.
 #pragma once
 
+#include "model/frame.h"
 #include "model/throw.h"
 #include "model/trajectory.h"
 

@@ -1,81 +1,80 @@
 // The picture of the image control: a raster of exact pixels with the drawing
-// state (pen, font, brush) that it keeps from one drawing to the next.
+// state (pen, font, brush) that it keeps from one drawing to the next, and the
+// control's size and visible flag.
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QImage>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-#include <QString>
+#include "plot/raster.h"
+
+#include <memory>
+#include <string>
 
 namespace vrh {
+
+class TextPainter;
+
+enum class PenStyle { Solid };
 
 class PlotSurface {
 public:
     // The control's size in pixels; the picture takes it when it is created.
-    explicit PlotSurface(QSize controlSize);
+    // Texts are painted by `text`, which must outlive the surface. A fresh
+    // picture's font colour is the system's window-text colour.
+    PlotSurface(int controlWidth, int controlHeight, TextPainter &text, Rgb windowTextColour = kBlackRgb);
 
-    QSize controlSize() const { return controlSize_; }
+    int controlWidth() const { return controlWidth_; }
+    int controlHeight() const { return controlHeight_; }
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
 
     // Null until the first drawing or erase creates the white picture.
-    const QImage &picture() const { return picture_; }
+    const Raster *picture() const { return picture_.get(); }
 
     // Drawing state. A fresh picture has a black, solid, 1-pixel pen, a white
-    // brush and a 12-point font in the system's window-text colour.
-    QColor penColor() const { return penColor_; }
+    // brush and an 8-point font in the window-text colour.
+    Rgb penColor() const { return penColor_; }
     int penWidth() const { return penWidth_; }
-    void setPenColor(QColor color) { penColor_ = color; }
+    void setPenColor(Rgb colour) { penColor_ = colour; }
     void setPenWidth(int width) { penWidth_ = width; }
-    void setPenStyle(Qt::PenStyle style) { penStyle_ = style; }
+    // Solid is the one style the picture draws with.
+    void setPenStyle(PenStyle style) { penStyle_ = style; }
     int fontSize() const { return fontPoints_; }
-    QColor fontColor() const { return fontColor_; }
+    Rgb fontColor() const { return fontColor_; }
     void setFontSize(int points) { fontPoints_ = points; }
-    void setFontColor(QColor color) { fontColor_ = color; }
-    void setBrushColor(QColor color) { brushColor_ = color; }
+    void setFontColor(Rgb colour) { fontColor_ = colour; }
+    void setBrushColor(Rgb colour) { brushColor_ = colour; }
 
     // Sets the current position; paints nothing.
     void MoveTo(int x, int y);
     // A line with the pen from the current position to (x, y), which becomes
     // the current position. A 1-pixel pen leaves the end point itself
     // unpainted, in every direction, so consecutive lines meet without
-    // overlap. Wider pens end flat at their end points.
+    // overlap; a wider pen is a disc swept along the line (round ends and
+    // joins), so a curve keeps an even thickness.
     void LineTo(int x, int y);
     // The text with its top-left corner at (x, y) on an opaque box of the
     // brush colour, as wide as the text's advance and as high as the font's
     // full cell; the current position becomes (x + advance, y).
-    void TextOut(int x, int y, const QString &text);
+    void TextOut(int x, int y, const std::string &text);
     // Fills the rectangle (right and bottom edges excluded) with the brush
     // colour; what lies outside the picture is ignored.
-    void FillRect(const QRect &rect);
-
-    // The font as this picture sets it: Liberation Sans (else the system's
-    // sans-serif face) at the pixel size of a 96-dpi screen, no antialiasing.
-    static QFont FontForPoints(int points);
+    void FillRect(PixelRect rect);
 
 private:
-    QImage &Picture();
-    // The font of the current size, made once per size (a number on every
-    // pixel column of a long flight would otherwise build hundreds).
-    const QFont &Font();
+    Raster &Picture();
 
-    QSize controlSize_;
+    int controlWidth_;
+    int controlHeight_;
+    TextPainter &text_;
     bool visible_ = true;
-    QImage picture_;
-    QPoint position_;
-    QColor penColor_{Qt::black};
+    std::unique_ptr<Raster> picture_;
+    int positionX_ = 0;
+    int positionY_ = 0;
+    Rgb penColor_ = kBlackRgb;
     int penWidth_ = 1;
-    Qt::PenStyle penStyle_ = Qt::SolidLine;
-    int fontPoints_;
-    int cachedFontPoints_ = 0;
-    QFont cachedFont_;
-    int cachedAscent_ = 0;
-    int cachedHeight_ = 0;
-    QColor fontColor_;
-    QColor brushColor_{Qt::white};
+    PenStyle penStyle_ = PenStyle::Solid;
+    int fontPoints_ = 8;
+    Rgb fontColor_;
+    Rgb brushColor_ = kWhiteRgb;
 };
 
 } // namespace vrh

@@ -1,5 +1,11 @@
 // Tests of the throw model: reading, results, formatting, stepping, ticks and
-// the arithmetic errors, on tables of precomputed cases.
+// the arithmetic errors, on tables of precomputed cases. They hold on either
+// arithmetic path: every expected real is written as its 80 bits (the decimal
+// it stands for beside it) or made by the model's own exact operations, so no
+// compiler's long double takes part in the judgement.
+#include "model/arithmetic.h"
+#include "model/constants.h"
+#include "model/decimal.h"
 #include "model/format.h"
 #include "model/reading.h"
 #include "model/throw.h"
@@ -7,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,19 +24,25 @@ using namespace vrh;
 
 namespace {
 
-// A real in full: decimal to 21 digits and the exact hexadecimal form.
+// A real in full: its 80 bits in hexadecimal and its decimal to 21 digits.
 std::string Full(Real x)
 {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.21Lg (%La)", x, x);
-    return text;
+    const RealBits b = BitsOf(x);
+    char text[64];
+    std::snprintf(text, sizeof text, "{0x%04X, 0x%016llX} ", static_cast<unsigned>(b.signExponent),
+                  static_cast<unsigned long long>(b.mantissa));
+    return text + DecimalText(x, 21);
 }
 
-// Same value and same sign bit (so -0 differs from 0).
+// Same bits: the same value and the same sign (so -0 differs from 0).
 bool SameReal(Real a, Real b)
 {
-    return a == b && std::signbit(a) == std::signbit(b);
+    return BitsOf(a) == BitsOf(b);
 }
+
+Real Int(std::int64_t n) { return detail::FromInt(n); }
+
+constexpr Real kMinusZero = FromBits({0x8000, 0x0000000000000000});
 
 constexpr PlotGeometry kStandard{485, 421}; // the 585 x 441 picture
 
@@ -64,6 +76,12 @@ std::vector<std::int64_t> TickColumns(Real v0, PlotGeometry geometry = kStandard
     return columns;
 }
 
+// Values that several tests use, each the x87's correctly rounded value of
+// the decimal beside it.
+constexpr Real k0_008 = FromBits({0x3FF8, 0x83126E978D4FDF3B});     // 0.008
+constexpr Real kMinus0_02 = FromBits({0xBFF9, 0xA3D70A3D70A3D70A}); // -0.02
+constexpr Real k1e4931 = FromBits({0x7FFB, 0xAC23C22116CBF8A4});    // 1e4931
+
 } // namespace
 
 // ---------------------------------------------------------------- reading
@@ -75,17 +93,17 @@ TEST(ReadReal, Table)
         std::optional<Real> value;
     };
     const Case cases[] = {
-        {"10", 10.0L},
-        {"  10", 10.0L},
+        {"10", Int(10)},
+        {"  10", Int(10)},
         {"10 ", std::nullopt},
-        {"+10", 10.0L},
-        {"1e1", 10.0L},
-        {"1E+2", 100.0L},
+        {"+10", Int(10)},
+        {"1e1", Int(10)},
+        {"1E+2", Int(100)},
         {"1e", std::nullopt},
         {"1e+", std::nullopt},
-        {"e5", 0.0L},  // a mantissa without digits reads as zero
-        {".", 0.0L},
-        {"+.", 0.0L},
+        {"e5", constants::kZero}, // a mantissa without digits reads as zero
+        {".", constants::kZero},
+        {"+.", constants::kZero},
         {"-", std::nullopt},
         {"+", std::nullopt},
         {"", std::nullopt},
@@ -94,28 +112,34 @@ TEST(ReadReal, Table)
         {"- 1", std::nullopt},
         {"+-1", std::nullopt},
         {"\t1", std::nullopt}, // only code 32 counts as a space
-        {"0.008", 0.008L},     // 8 / 10^3, one correctly rounded division
+        // 8 / 10^3, one correctly rounded division: the nearest value to 0.008.
+        {"0.008", k0_008},
         {"0,008", std::nullopt},
         {"1.2.3", std::nullopt},
         {"1e1.5", std::nullopt},
-        {"-.5e-1", -0.05L},
-        {"1.5", 1.5L},
+        {"-.5e-1", FromBits({0xBFFA, 0xCCCCCCCCCCCCCCCD})}, // -0.05
+        {"1.5", FromBits({0x3FFF, 0xC000000000000000})},
         {"0x10", std::nullopt},
         {"10\n", std::nullopt},
         // 20 digits, still exact: 12345678901234567890 < 2^64.
-        {"12345678901234567890", 12345678901234567890.0L},
-        // 30 digits: every step rounds; the value was checked against an
-        // exact rational simulation of the accumulation.
-        {"123456789012345678901234567890", 0xc.77487fb61b9f076p+93L},
+        {"12345678901234567890", FromBits({0x403E, 0xAB54A98CEB1F0AD2})},
+        // 30 digits: every step rounds; the value (0xc.77487fb61b9f076p+93)
+        // was checked against an exact rational simulation of the accumulation.
+        {"123456789012345678901234567890", FromBits({0x405F, 0xC77487FB61B9F076})},
+        // 2^64 + 1 and 2^64 + 3 need 65 bits: the last step of the
+        // accumulation lies exactly halfway and goes to the even neighbour,
+        // down to 2^64 and up to 2^64 + 4.
+        {"18446744073709551617", FromBits({0x403F, 0x8000000000000000})},
+        {"18446744073709551619", FromBits({0x403F, 0x8000000000000002})},
         // Beyond the extended range the text is refused, never wrapped: the
         // exponent 2^32 must not read as 1e0.
         {"1e5000", std::nullopt},
         {"1e4294967296", std::nullopt},
         {"1e99999999999999999999999", std::nullopt},
-        {"1e-4294967296", 0.0L},
-        {"1e-5000", 0.0L},
-        {"-1e-5000", -0.0L},
-        {"0e99999", 0.0L},
+        {"1e-4294967296", constants::kZero},
+        {"1e-5000", constants::kZero},
+        {"-1e-5000", kMinusZero},
+        {"0e99999", constants::kZero},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string("text \"") + c.text + "\"");
@@ -131,17 +155,18 @@ TEST(ReadReal, MinusZeroKeepsItsSign)
 {
     const std::optional<Real> got = ReadReal("-0");
     ASSERT_TRUE(got);
-    EXPECT_TRUE(SameReal(*got, -0.0L)) << Full(*got);
+    EXPECT_TRUE(SameReal(*got, kMinusZero)) << Full(*got);
 }
 
 TEST(ReadReal, EdgesOfTheExtendedRange)
 {
     const std::optional<Real> big = ReadReal("1e4932");
     ASSERT_TRUE(big);
-    EXPECT_GT(*big, 0x1p16380L) << Full(*big);
+    const Real twoTo16380 = FromBits({0x7FFB, 0x8000000000000000});
+    EXPECT_TRUE(detail::Less(twoTo16380, *big)) << Full(*big);
     const std::optional<Real> tiny = ReadReal("1e-4950"); // a denormal, not an error
     ASSERT_TRUE(tiny);
-    EXPECT_GT(*tiny, 0.0L);
+    EXPECT_TRUE(detail::Less(constants::kZero, *tiny)) << Full(*tiny);
     // A mantissa of thousands of digits overflows while it is accumulated.
     EXPECT_FALSE(ReadReal(std::string(5000, '9')));
     EXPECT_FALSE(ReadReal(std::string(5000, '9') + "e-100"));
@@ -151,27 +176,28 @@ TEST(ReadReal, EdgesOfTheExtendedRange)
 
 TEST(ComputeThrow, Results)
 {
-    const ThrowResults r = ComputeThrow(10.0L);
+    const ThrowResults r = ComputeThrow(Int(10));
     EXPECT_TRUE(SameReal(r.h_max, r.h_scale)) << Full(r.h_max) << " vs " << Full(r.h_scale);
     EXPECT_EQ(FormatResult(r.t_v), "1.02");
     EXPECT_EQ(FormatResult(r.h_max), "5.10");
-    EXPECT_TRUE(SameReal(r.t_flight, 20.0L / 9.81L)) << Full(r.t_flight);
+    const Real twentyOver9_81 = FromBits({0x4000, 0x827AA67DC827AA67}); // 20 / 9.81
+    EXPECT_TRUE(SameReal(r.t_flight, twentyOver9_81)) << Full(r.t_flight);
 
-    const ThrowResults zero = ComputeThrow(0.0L);
+    const ThrowResults zero = ComputeThrow(constants::kZero);
     EXPECT_EQ(FormatResult(zero.t_v), "0.00");
     EXPECT_EQ(FormatResult(zero.h_max), "0.00");
     EXPECT_EQ(FormatResult(ComputeThrow(*ReadReal("-0")).t_v), "-0.00");
 
-    const ThrowResults down = ComputeThrow(-10.0L);
+    const ThrowResults down = ComputeThrow(Int(-10));
     EXPECT_EQ(FormatResult(down.t_v), "-1.02");
-    EXPECT_LT(down.t_flight, 0.0L);
+    EXPECT_TRUE(detail::Less(down.t_flight, constants::kZero)) << Full(down.t_flight);
     EXPECT_EQ(FormatResult(down.h_max), "5.10");
 }
 
 TEST(ComputeThrow, SquareOverflows)
 {
     try {
-        ComputeThrow(1e3000L);
+        ComputeThrow(FromBits({0x66EC, 0xDC724CD44411AF53})); // 1e3000
         FAIL() << "no error";
     } catch (const ArithmeticError &e) {
         EXPECT_EQ(e.kind(), ArithmeticErrorKind::Overflow);
@@ -188,33 +214,35 @@ TEST(FormatResult, Table)
         const char *text;
     };
     const Case cases[] = {
-        {10.0L / 9.81L, "1.02"},
-        {100.0L / 19.62L, "5.10"},
-        {0.0L, "0.00"},
-        {-0.0L, "-0.00"},
-        {-10.0L / 9.81L, "-1.02"},
-        {-0.001L, "-0.00"},
-        {0.004L, "0.00"},
-        {0.125L, "0.13"}, // an exact half hundredth goes up
-        // t_v of v0 = 4.95405 (9.81 * 0.505): 0.504999999999999999995663...,
-        // 4.3e-21 below the half hundredth. Step 1 makes 50500000000000000,
-        // step 2 rounds that up; a direct rounding would give 0.50.
-        {0x8.147ae147ae147aep-4L, "0.51"},
-        {99.995L, "100.00"},
-        {999999.999L, "1000000.00"},
-        {1e20L, "100000000000000000000.00"},
-        // Just below 2^120 the fixed form still holds; digits past the
-        // 19 of step 1 print as 0.
-        {0x1p120L - 0x1p56L, "1329227995784915873000000000000000000.00"},
-        {0x1p120L, " 1.3E+0036"},
-        {-0x1p120L, "-1.3E+0036"},
+        {FromBits({0x3FFF, 0x827AA67DC827AA67}), "1.02"},   // 10 / 9.81
+        {FromBits({0x4001, 0xA319501D3A319501}), "5.10"},   // 100 / 19.62
+        {constants::kZero, "0.00"},
+        {kMinusZero, "-0.00"},
+        {FromBits({0xBFFF, 0x827AA67DC827AA67}), "-1.02"},  // -10 / 9.81
+        {FromBits({0xBFF5, 0x83126E978D4FDF3B}), "-0.00"},  // -0.001
+        {FromBits({0x3FF7, 0x83126E978D4FDF3B}), "0.00"},   // 0.004
+        {FromBits({0x3FFC, 0x8000000000000000}), "0.13"},   // 0.125: an exact half hundredth goes up
+        // t_v of v0 = 4.95405 (9.81 * 0.505): 0.504999999999999999995663...
+        // (0x8.147ae147ae147aep-4), 4.3e-21 below the half hundredth. Step 1
+        // makes 50500000000000000, step 2 rounds that up; a direct rounding
+        // would give 0.50.
+        {FromBits({0x3FFE, 0x8147AE147AE147AE}), "0.51"},
+        {FromBits({0x4005, 0xC7FD70A3D70A3D71}), "100.00"},     // 99.995
+        {FromBits({0x4012, 0xF423FFFBE76C8B44}), "1000000.00"}, // 999999.999
+        {FromBits({0x4041, 0xAD78EBC5AC620000}), "100000000000000000000.00"}, // 1e20
+        // Just below 2^120 (2^120 - 2^56) the fixed form still holds; digits
+        // past the 19 of step 1 print as 0.
+        {FromBits({0x4076, 0xFFFFFFFFFFFFFFFF}), "1329227995784915873000000000000000000.00"},
+        {FromBits({0x4077, 0x8000000000000000}), " 1.3E+0036"}, // 2^120
+        {FromBits({0xC077, 0x8000000000000000}), "-1.3E+0036"},
         // 1.06e37 lies below 2^123: one division by 10^36 leaves 10.6, a
         // 19-digit string whose leading 1 is printed and the 0 after it cut.
-        {1.06e37L, " 1.0E+0037"},
+        {FromBits({0x4079, 0xFF2F8B30D0C2FCC1}), " 1.0E+0037"},
         // 9.96e36: the rounding at the second digit carries into a new 1.
-        {9.96e36L, " 1.0E+0037"},
-        {std::numeric_limits<Real>::max(), " 1.1E+4932"},
-        {-std::numeric_limits<Real>::max(), "-1.1E+4932"},
+        {FromBits({0x4079, 0xEFC73D3B6484FB04}), " 1.0E+0037"},
+        // The largest finite value and its negative.
+        {FromBits({0x7FFE, 0xFFFFFFFFFFFFFFFF}), " 1.1E+4932"},
+        {FromBits({0xFFFE, 0xFFFFFFFFFFFFFFFF}), "-1.1E+4932"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Full(c.value));
@@ -275,14 +303,14 @@ TEST(TraceCurve, ReferenceRuns)
 
 TEST(TraceCurve, NegativeSpeedGivesTheOppositePath)
 {
-    EXPECT_EQ(Trace(-10.0L, 0.008L).points, Trace(10.0L, 0.008L).points);
-    EXPECT_TRUE(TickColumns(-10.0L).empty());   // Trunc(t_flight) = -2
-    EXPECT_EQ(TickColumns(-4.0L), std::vector<std::int64_t>{40}); // -1 < t_flight < 0
+    EXPECT_EQ(Trace(Int(-10), k0_008).points, Trace(Int(10), k0_008).points);
+    EXPECT_TRUE(TickColumns(Int(-10)).empty());                  // Trunc(t_flight) = -2
+    EXPECT_EQ(TickColumns(Int(-4)), std::vector<std::int64_t>{40}); // -1 < t_flight < 0
 }
 
 TEST(TraceCurve, ZeroSpeedFailsBeforeAnyPoint)
 {
-    const TraceRun run = Trace(0.0L, 0.008L);
+    const TraceRun run = Trace(constants::kZero, k0_008);
     EXPECT_TRUE(run.points.empty());
     EXPECT_EQ(run.error, ArithmeticErrorKind::InvalidOperation);
 }
@@ -291,7 +319,7 @@ TEST(TraceCurve, RunawayCurveWrapsThenFails)
 {
     // k * v0^2 = -2: the body speeds up upwards without bound. The last two
     // rows are past the 32-bit range and wrap; the next one is past 2^63.
-    const TraceRun run = Trace(10.0L, -0.02L);
+    const TraceRun run = Trace(Int(10), kMinus0_02);
     EXPECT_EQ(run.error, ArithmeticErrorKind::InvalidOperation);
     ASSERT_EQ(run.points.size(), 146u);
     EXPECT_EQ(run.points.back().x, 186);
@@ -304,16 +332,18 @@ TEST(TraceCurve, EveryCurveEnds)
 {
     // (k * v) * v + 1 is exactly 0: the speed never changes and the body
     // climbs for ever. The model's own step limit ends it.
-    const TraceRun forever = Trace(2.0L, -0.25L);
+    const Real minusQuarter = FromBits({0xBFFD, 0x8000000000000000}); // -0.25
+    const TraceRun forever = Trace(constants::kTwo, minusQuarter);
     EXPECT_EQ(forever.end, TraceEnd::StepLimit);
     EXPECT_EQ(forever.points.size(), static_cast<std::size_t>(kMaxCurveSteps));
 
     // A receiver that has seen the curve leave the picture stops it.
     std::int32_t lastColumn = 0;
-    const TraceEnd end = TraceCurve(2.0L, -0.25L, ComputeThrow(2.0L), kStandard, [&](const CurveStep &s) {
-        lastColumn = s.point.x;
-        return s.point.x < 600;
-    });
+    const TraceEnd end =
+        TraceCurve(constants::kTwo, minusQuarter, ComputeThrow(constants::kTwo), kStandard, [&](const CurveStep &s) {
+            lastColumn = s.point.x;
+            return s.point.x < 600;
+        });
     EXPECT_EQ(end, TraceEnd::Stopped);
     EXPECT_EQ(lastColumn, 600);
 }
@@ -322,15 +352,16 @@ TEST(TraceCurve, StepsCarryTheMotion)
 {
     // The data the companion prints: the first step of the reference throw.
     std::vector<CurveStep> steps;
-    TraceCurve(10.0L, 0.008L, ComputeThrow(10.0L), kStandard, [&](const CurveStep &s) {
+    TraceCurve(Int(10), k0_008, ComputeThrow(Int(10)), kStandard, [&](const CurveStep &s) {
         steps.push_back(s);
         return false;
     });
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].step, 1);
-    EXPECT_TRUE(SameReal(steps[0].dt, (20.0L / 9.81L) / 445)) << Full(steps[0].dt);
-    EXPECT_LT(steps[0].v, 10.0L);
-    EXPECT_GT(steps[0].y, 0.0L);
+    const Real dt = FromBits({0x3FF7, 0x961FD03DE11CF462}); // (20 / 9.81) / 445
+    EXPECT_TRUE(SameReal(steps[0].dt, dt)) << Full(steps[0].dt);
+    EXPECT_TRUE(detail::Less(steps[0].v, Int(10))) << Full(steps[0].v);
+    EXPECT_TRUE(detail::Less(constants::kZero, steps[0].y)) << Full(steps[0].y);
 }
 
 // ---------------------------------------------------------- arithmetic errors
@@ -346,12 +377,12 @@ TEST(ArithmeticErrors, EachKindWithItsText)
         const char *text;
     };
     const Case cases[] = {
-        {"0 / 0 at the first point", 0.0L, 0.0L, kStandard, ArithmeticErrorKind::InvalidOperation,
-         "Invalid floating point operation"},
+        {"0 / 0 at the first point", constants::kZero, constants::kZero, kStandard,
+         ArithmeticErrorKind::InvalidOperation, "Invalid floating point operation"},
         // A picture exactly 140 wide has no columns for the flight.
-        {"time step over zero columns", 10.0L, 0.0L, {40, 421}, ArithmeticErrorKind::DivisionByZero,
+        {"time step over zero columns", Int(10), constants::kZero, {40, 421}, ArithmeticErrorKind::DivisionByZero,
          "Floating point division by zero"},
-        {"resistance term too large", 10.0L, 1e4931L, kStandard, ArithmeticErrorKind::Overflow,
+        {"resistance term too large", Int(10), k1e4931, kStandard, ArithmeticErrorKind::Overflow,
          "Floating point overflow"},
     };
     for (const Case &c : cases) {
@@ -371,10 +402,10 @@ TEST(ArithmeticErrors, TheFirstFailingOperationNamesTheKind)
     // In these steps a later operation would raise a second flag: division
     // by zero (dt) and then invalid (inf * 0 or inf - inf); overflow (k * v)
     // and then invalid (the infinite row). The first one decides.
-    const TraceRun divide = Trace(10.0L, 0.0L, {40, 421});
+    const TraceRun divide = Trace(Int(10), constants::kZero, {40, 421});
     EXPECT_EQ(divide.error, ArithmeticErrorKind::DivisionByZero);
     EXPECT_TRUE(divide.points.empty());
-    const TraceRun overflow = Trace(10.0L, 1e4931L);
+    const TraceRun overflow = Trace(Int(10), k1e4931);
     EXPECT_EQ(overflow.error, ArithmeticErrorKind::Overflow);
     EXPECT_TRUE(overflow.points.empty());
 }
@@ -382,13 +413,17 @@ TEST(ArithmeticErrors, TheFirstFailingOperationNamesTheKind)
 TEST(ArithmeticErrors, FlagsFromElsewhereDoNotLeak)
 {
     // Reading an overflowing text raises the FPU's overflow flag; a receiver
-    // may do arithmetic of its own. Neither may fail the model's next operation.
+    // may do arithmetic of its own, with the machine's floating point or with
+    // the model's quiet operations. None of it may fail the model's next
+    // operation.
     EXPECT_FALSE(ReadReal("1e5000"));
-    EXPECT_NO_THROW(ComputeThrow(10.0L));
+    EXPECT_NO_THROW(ComputeThrow(Int(10)));
     volatile long double zero = 0.0L;
-    const TraceEnd end = TraceCurve(10.0L, 0.008L, ComputeThrow(10.0L), kStandard, [&](const CurveStep &) {
+    const TraceEnd end = TraceCurve(Int(10), k0_008, ComputeThrow(Int(10)), kStandard, [&](const CurveStep &) {
         volatile long double spoiled = zero / zero;
         (void)spoiled;
+        const Real quietNan = detail::QuietDiv(constants::kZero, constants::kZero);
+        (void)quietNan;
         return true;
     });
     EXPECT_EQ(end, TraceEnd::Landed);
@@ -428,7 +463,7 @@ TEST(TimeTicks, LongFlightsPutEverySecondInPlace)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ThrowResults r{};
-        r.t_flight = static_cast<Real>(c.tFlight);
+        r.t_flight = Int(c.tFlight);
         const std::vector<TimeTick> ticks = TimeTicks(r, kStandard);
         // At most one tick per column, each the last second of its column.
         ASSERT_FALSE(ticks.empty());
@@ -451,7 +486,7 @@ TEST(TimeTicks, FlightsNear2To63StayBounded)
 {
     // Here 445 * i is rounded to 64 bits, so only the shape is checked.
     ThrowResults r{};
-    r.t_flight = 0x1p63L - 0x1p10L;
+    r.t_flight = Int(INT64_MAX - 1023); // 2^63 - 2^10
     const std::vector<TimeTick> ticks = TimeTicks(r, kStandard);
     ASSERT_FALSE(ticks.empty());
     EXPECT_LE(ticks.size(), 446u);
@@ -465,7 +500,8 @@ TEST(TimeTicks, FlightsNear2To63StayBounded)
 TEST(TimeTicks, ShortFlightsListEverySecond)
 {
     ThrowResults r{};
-    r.t_flight = 300.5L; // 601 / 2 s: about 1.48 columns per second, each second its own column
+    r.t_flight = FromBits({0x4007, 0x9640000000000000}); // 300.5 = 601 / 2 s: about 1.48 columns per second,
+                                                         // each second its own column
     const std::vector<TimeTick> ticks = TimeTicks(r, kStandard);
     ASSERT_EQ(ticks.size(), 301u);
     for (std::int64_t i = 0; i <= 300; ++i)
@@ -475,7 +511,7 @@ TEST(TimeTicks, ShortFlightsListEverySecond)
 TEST(TimeTicks, FlightsBeyondCountableSecondsFail)
 {
     ThrowResults r{};
-    r.t_flight = 0x1p63L;
+    r.t_flight = FromBits({0x403E, 0x8000000000000000}); // 2^63
     try {
         TimeTicks(r, kStandard);
         FAIL() << "no error";

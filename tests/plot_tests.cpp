@@ -1,61 +1,103 @@
 // Tests of the picture on the real raster: one drawing's frame and curve, the
-// colour sequence, erasing, errors in the middle of a drawing, and the line
-// rule that the drawing relies on.
+// even 3-pixel stroke, where the curve stops near the right edge, the colour
+// sequence, erasing, errors in the middle of a drawing, and the line rules
+// that the drawing relies on.
 #include "model/format.h"
+#include "model/frame.h"
+#include "model/reading.h"
 #include "model/throw.h"
+#include "model/trajectory.h"
 #include "plot/curve_colors.h"
 #include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"
+#include "plot/qt_text_painter.h"
 
 #include <QFontMetrics>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace vrh;
 
 namespace {
 
-constexpr QSize kControl(585, 441);           // the main window's picture
-constexpr PlotGeometry kGeometry{485, 421};    // W and H of that picture
-constexpr QRgb kBlack = 0xff000000, kWhite = 0xffffffff;
+constexpr int kWidth = 585, kHeight = 441;  // the main window's picture
+constexpr PlotGeometry kGeometry{485, 421}; // W and H of that picture
+constexpr Rgb kBlack = 0xff000000, kWhite = 0xffffffff, kRed = 0xffff0000, kBlue = 0xff0000ff;
+
+PlotSurface NewSurface(int width = kWidth, int height = kHeight, Rgb windowText = kBlack)
+{
+    return PlotSurface(width, height, QtTextPainter::Instance(), windowText);
+}
+
+Real Read(const char *text)
+{
+    return *ReadReal(text);
+}
 
 // One "Kreslení" on the surface, as the main window does it. Returns the
 // kind of arithmetic error that ended it, if any.
-std::optional<ArithmeticErrorKind> Draw(PlotSurface &surface, Real v0, Real k)
+std::optional<ArithmeticErrorKind> Draw(PlotSurface &surface, const char *v0Text, const char *kText)
 {
     try {
+        const Real v0 = Read(v0Text);
         const ThrowResults r = ComputeThrow(v0);
-        DrawPlot(surface, v0, k, r, kGeometry, FormatResult(r.h_max));
+        DrawPlot(surface, v0, Read(kText), r, kGeometry, FormatResult(r.h_max));
     } catch (const ArithmeticError &e) {
         return e.kind();
     }
     return std::nullopt;
 }
 
-QString Colour(QRgb c)
+// The model's points of a curve that lands, to judge the picture against.
+std::vector<CurvePoint> LandingPoints(const char *v0Text, const char *kText)
+{
+    const Real v0 = Read(v0Text);
+    std::vector<CurvePoint> points;
+    const TraceEnd end = TraceCurve(v0, Read(kText), ComputeThrow(v0), kGeometry, [&points](const CurveStep &step) {
+        points.push_back(step.point);
+        return true;
+    });
+    return end == TraceEnd::Landed ? points : std::vector<CurvePoint>{};
+}
+
+QString Colour(Rgb c)
 {
     return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0'));
 }
 
+const Raster &PictureOf(const PlotSurface &surface)
+{
+    static const Raster none(0, 0, kWhite);
+    return surface.picture() ? *surface.picture() : none;
+}
+
 // The rectangle of the pixels of the given colour inside the area.
-QRect Extent(const QImage &image, const QRect &area, QRgb colour)
+QRect Extent(const Raster &raster, const QRect &area, Rgb colour)
 {
     QRect found;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) == colour)
+            if (raster.pixel(x, y) == colour)
                 found |= QRect(x, y, 1, 1);
     return found;
 }
 
-int CountNot(const QImage &image, QRgb colour)
+int CountNot(const Raster &raster, Rgb colour)
 {
     int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) != colour;
+    for (int y = 0; y < raster.height(); ++y)
+        for (int x = 0; x < raster.width(); ++x)
+            n += raster.pixel(x, y) != colour;
     return n;
+}
+
+// The picture's text font, as the drawing sets it (12 points).
+QFontMetrics TextMetrics()
+{
+    return QFontMetrics(QtTextPainter::FontForPixels(PixelsForPoints(12)));
 }
 
 } // namespace
@@ -68,13 +110,14 @@ private slots:
 
     void firstDrawing()
     {
-        PlotSurface surface(kControl);
+        PlotSurface surface = NewSurface();
         surface.setVisible(false);
-        QVERIFY(!Draw(surface, 10, 0.008L));
+        QVERIFY(!Draw(surface, "10", "0.008"));
         QVERIFY(surface.isVisible());
         QCOMPARE(curveIndex, 1);
-        const QImage &image = surface.picture();
-        QCOMPARE(image.size(), kControl);
+        QVERIFY(surface.picture());
+        const Raster &image = *surface.picture();
+        QCOMPARE(QSize(image.width(), image.height()), QSize(kWidth, kHeight));
 
         // Time axis: row H - 39 = 382 from column 0 to W + 80 = 565, end excluded.
         QCOMPARE(Extent(image, QRect(0, 382, 585, 1), kBlack), QRect(0, 382, 565, 1));
@@ -97,13 +140,14 @@ private slots:
         // one row above it.
         const QRect curve = Extent(image, QRect(100, 30, 250, 340), kBlack);
         QCOMPARE(curve.top(), 108);
-        // It lands at column 395 on the time axis, and nothing is right of it.
+        // It lands at column 395 on the time axis; its round end reaches
+        // column 396, and nothing is right of that.
         QVERIFY(Extent(image, QRect(398, 100, 180, 270), kBlack).isNull());
 
         // Texts in black on white boxes at their places: "5.10" at (50, 2),
         // "h/m" at (5, 4), "0" at (28, 387), "t/s" at (541, 387), and the
         // numbers 1 and 2 at (256, 387) and (474, 387).
-        const QFontMetrics metrics(PlotSurface::FontForPoints(12));
+        const QFontMetrics metrics = TextMetrics();
         struct Text {
             QPoint at;
             QString text;
@@ -117,20 +161,216 @@ private slots:
             QVERIFY2(!ink.isNull(), qPrintable(t.text));
             QVERIFY2(box.contains(ink), qPrintable(t.text));
             // The box is opaque white where the glyphs leave it.
-            QCOMPARE(image.pixel(box.topLeft()), kWhite);
+            QCOMPARE(image.pixel(t.at.x(), t.at.y()), kWhite);
         }
         // The box of "1" covers the time axis under it.
         QCOMPARE(image.pixel(256, 387), kWhite);
     }
 
+    // The first drawing writes h_max, "0", "t/s" and "h/m" in the system's
+    // window-text colour; everything after them, and every later drawing, in
+    // black.
+    void textColours()
+    {
+        PlotSurface surface = NewSurface(kWidth, kHeight, kBlue);
+        QVERIFY(!Draw(surface, "10", "0.008"));
+        const QFontMetrics metrics = TextMetrics();
+        const QRect hMax(QPoint(50, 2), QSize(metrics.horizontalAdvance("5.10"), metrics.height()));
+        const QRect hm(QPoint(5, 4), QSize(metrics.horizontalAdvance("h/m"), metrics.height()));
+        const QRect one(QPoint(256, 387), QSize(metrics.horizontalAdvance("1"), metrics.height()));
+        QVERIFY(!Extent(PictureOf(surface), hMax, kBlue).isNull());
+        QVERIFY(!Extent(PictureOf(surface), hm, kBlue).isNull());
+        QVERIFY(Extent(PictureOf(surface), one, kBlue).isNull());
+        QVERIFY(!Extent(PictureOf(surface), one, kBlack).isNull());
+        QVERIFY(!Draw(surface, "10", "0.008"));
+        QVERIFY(Extent(PictureOf(surface), hMax, kBlue).isNull());
+        QVERIFY(!Extent(PictureOf(surface), hMax, kBlack).isNull());
+    }
+
+    // The round 3-pixel pen: along the whole curve the stroke is at least 3
+    // pixels high in every column, with no notch, and its top edge is one row
+    // above the curve's highest point.
+    void evenStroke_data()
+    {
+        QTest::addColumn<QString>("v0");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<int>("topRow"); // the highest painted row of the curve
+        QTest::addRow("v0 10, k 0.008") << "10" << "0.008" << 108;
+        QTest::addRow("v0 10, k 0") << "10" << "0" << 8;
+        QTest::addRow("v0 10, k 0.1") << "10" << "0.1" << 294;
+        QTest::addRow("v0 20, k 0.008") << "20" << "0.008" << 215;
+    }
+
+    void evenStroke()
+    {
+        QFETCH(QString, v0);
+        QFETCH(QString, k);
+        QFETCH(int, topRow);
+        const QByteArray v0Text = v0.toLatin1(), kText = k.toLatin1();
+        const std::vector<CurvePoint> points = LandingPoints(v0Text.constData(), kText.constData());
+        QVERIFY(!points.empty());
+        curveIndex = 1; // a red curve: the texts stay black
+        PlotSurface surface = NewSurface();
+        QVERIFY(!Draw(surface, v0Text.constData(), kText.constData()));
+        const Raster &image = PictureOf(surface);
+
+        // Judged above the marks and the time axis (rows up to 376) and right
+        // of the height axis and the mark at its top (columns from 45).
+        const int lastRow = 376;
+        const int firstColumn = 45;
+        const int lastColumn = points.back().x + 1;
+
+        int highest = points.front().y;
+        for (CurvePoint p : points)
+            highest = std::min(highest, p.y);
+        QCOMPARE(highest - 1, topRow);
+        QCOMPARE(Extent(image, QRect(QPoint(firstColumn, 0), QPoint(kWidth - 1, lastRow)), kRed).top(), topRow);
+
+        // Around every point the column is painted from the row above to the
+        // row below it.
+        for (CurvePoint p : points) {
+            if (p.x < firstColumn || p.y - 1 < 1 || p.y + 1 >= lastRow)
+                continue;
+            for (int y = p.y - 1; y <= p.y + 1; ++y)
+                QVERIFY2(image.pixel(p.x, y) == kRed,
+                         qPrintable(QStringLiteral("point (%1, %2): row %3 unpainted").arg(p.x).arg(p.y).arg(y)));
+        }
+        // No run of the curve's colour in a column is shorter than 3 pixels
+        // (runs cut by the judged area's edges aside).
+        for (int x = firstColumn; x <= lastColumn; ++x) {
+            int y = 0;
+            while (y <= lastRow) {
+                if (image.pixel(x, y) != kRed) {
+                    ++y;
+                    continue;
+                }
+                const int start = y;
+                while (y <= lastRow && image.pixel(x, y) == kRed)
+                    ++y;
+                const int end = y - 1;
+                if (start > 0 && end < lastRow)
+                    QVERIFY2(end - start + 1 >= 3,
+                             qPrintable(QStringLiteral("column %1: rows %2 to %3 only").arg(x).arg(start).arg(end)));
+            }
+        }
+    }
+
+    // The curve is followed wherever it goes, also above the picture, and
+    // stops only once nothing more of it could be seen on the right: what
+    // the picture shows near its edges.
+    void curveNearTheEdges_data()
+    {
+        QTest::addColumn<QString>("v0");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QList<QPoint>>("painted");
+        QTest::addColumn<QRect>("clear"); // no pixel of the curve's colour here
+        // Leaves through the top edge (rows 0 to 2 at columns 198 to 203) and
+        // comes back (356 to 361); its longer flight lands at column 519,
+        // right of W, and the round end reaches column 520.
+        QTest::addRow("back from above, lands at 519")
+            << "5" << "-0.01" << QList<QPoint>{{201, 0}, {358, 0}, {519, 381}, {519, 383}, {520, 381}}
+            << QRect(QPoint(521, 300), QPoint(584, 381));
+        // Lands at (586, 384) from (585, 380): only that last, steep step
+        // paints (584, 382).
+        QTest::addRow("lands at 586") << "5" << "-0.02019" << QList<QPoint>{{584, 382}} << QRect();
+        // Goes down through the right edge, to land out of sight: only the
+        // step from (585, 368) to (586, 372) paints (584, 370).
+        QTest::addRow("leaves through the right edge") << "5" << "-0.0206" << QList<QPoint>{{584, 370}} << QRect();
+        // Never lands: (k v) v + 1 is exactly 0, so it climbs on steadily and
+        // leaves through the top edge at columns 150 to 152, for good.
+        QTest::addRow("never lands") << "2" << "-0.25" << QList<QPoint>{{150, 0}, {152, 2}}
+                                     << QRect(QPoint(153, 0), QPoint(584, 376));
+    }
+
+    void curveNearTheEdges()
+    {
+        QFETCH(QString, v0);
+        QFETCH(QString, k);
+        QFETCH(QList<QPoint>, painted);
+        QFETCH(QRect, clear);
+        curveIndex = 1;
+        PlotSurface surface = NewSurface();
+        QVERIFY(!Draw(surface, v0.toLatin1().constData(), k.toLatin1().constData()));
+        const Raster &image = PictureOf(surface);
+        for (QPoint p : painted)
+            QVERIFY2(image.pixel(p.x(), p.y()) == kRed, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+        if (!clear.isNull())
+            QCOMPARE(Extent(image, clear, kRed), QRect());
+        // The drawing went on after the curve: the mark at the top of the
+        // height axis comes after it.
+        QCOMPARE(Colour(image.pixel(44, 5)), Colour(kRed));
+    }
+
+    // Which steps reach the picture. After each step the frame's rule says
+    // whether the next one is wanted: the picture gets the steps up to the
+    // first one past column width + 2 (588 for the 585-wide picture), or to
+    // the landing before it.
+    void stepsHandedToThePicture_data()
+    {
+        QTest::addColumn<QString>("v0");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<bool>("landed");
+        QTest::addColumn<int>("lastColumn");
+        QTest::addRow("never lands") << "2" << "-0.25" << false << 588;
+        QTest::addRow("leaves through the right edge") << "5" << "-0.0206" << false << 588;
+        QTest::addRow("lands at 587") << "5" << "-0.0203" << true << 587;
+        QTest::addRow("lands at 586") << "5" << "-0.02019" << true << 586;
+        QTest::addRow("lands at 519") << "5" << "-0.01" << true << 519;
+    }
+
+    void stepsHandedToThePicture()
+    {
+        QFETCH(QString, v0);
+        QFETCH(QString, k);
+        QFETCH(bool, landed);
+        QFETCH(int, lastColumn);
+        const Real speed = Read(v0.toLatin1().constData());
+        int last = 0;
+        const TraceEnd end =
+            TraceCurve(speed, Read(k.toLatin1().constData()), ComputeThrow(speed), kGeometry, [&last](const CurveStep &step) {
+                last = step.point.x;
+                return CurveCanStillBeSeen(step.point.x, kWidth);
+            });
+        QCOMPARE(end == TraceEnd::Landed, landed);
+        QCOMPARE(last, lastColumn);
+    }
+
+    // The rule must not stop while a further step could still paint: every
+    // 3-pixel segment from column c to c + 1 (as the curve steps) that paints
+    // a pixel of the picture starts where CurveCanStillBeSeen(c) holds. (With
+    // the round pen the last such c is the width itself: the rule keeps two
+    // columns more in hand.)
+    void stopRuleCoversThePensReach()
+    {
+        for (int width : {kWidth, 60}) {
+            int lastPainting = 0;
+            for (int c = width - 4; c <= width + 4; ++c) {
+                for (int dy : {-40, -4, -1, 0, 1, 4, 40}) {
+                    PlotSurface surface = NewSurface(width, 100);
+                    surface.setPenWidth(3);
+                    surface.MoveTo(c, 50);
+                    surface.LineTo(c + 1, 50 + dy);
+                    if (CountNot(PictureOf(surface), kWhite) == 0)
+                        continue;
+                    lastPainting = std::max(lastPainting, c);
+                    QVERIFY2(CurveCanStillBeSeen(c, width),
+                             qPrintable(QStringLiteral("width %1: a step from column %2 paints").arg(width).arg(c)));
+                }
+            }
+            QCOMPARE(lastPainting, width);
+        }
+    }
+
     void colourSequence()
     {
-        PlotSurface surface(kControl);
-        const QRgb expected[] = {0xff000000, 0xffff0000, 0xff008000, 0xff0000ff, 0xffffff00, 0xff808080,
-                                 0xff800080, 0xff800000, 0xffff00ff, 0xff000000, 0xff000000};
+        PlotSurface surface = NewSurface();
+        const Rgb expected[] = {0xff000000, 0xffff0000, 0xff008000, 0xff0000ff, 0xffffff00, 0xff808080,
+                                0xff800080, 0xff800000, 0xffff00ff, 0xff000000, 0xff000000};
+        const char *ks[] = {"0", "0.002", "0.004", "0.006", "0.008", "0.010", "0.012", "0.014", "0.016", "0.018",
+                            "0.020"};
         for (int n = 0; n < 11; ++n) {
-            QVERIFY(!Draw(surface, 10, 0.002L * n));
-            const QImage &image = surface.picture();
+            QVERIFY(!Draw(surface, "10", ks[n]));
+            const Raster &image = PictureOf(surface);
             // The frame is repainted in the new colour: both axes and a mark.
             QCOMPARE(Colour(image.pixel(10, 382)), Colour(expected[n]));
             QCOMPARE(Colour(image.pixel(40, 200)), Colour(expected[n]));
@@ -139,19 +379,20 @@ private slots:
             QVERIFY(!Extent(image, QRect(5, 4, 30, 18), kBlack).isNull());
         }
         QCOMPARE(curveIndex, 11);
-        QCOMPARE(PenColorFor(-1), QColor(Qt::black));
-        QCOMPARE(PenColorFor(1000), QColor(Qt::black));
+        QCOMPARE(Colour(PenColorFor(-1)), Colour(kBlack));
+        QCOMPARE(Colour(PenColorFor(1000)), Colour(kBlack));
     }
 
     void shorterTextLeavesTheOldTail()
     {
-        PlotSurface surface(kControl);
-        QVERIFY(!Draw(surface, 100, 0)); // h_max 509.68
-        const QFontMetrics metrics(PlotSurface::FontForPoints(12));
+        PlotSurface surface = NewSurface();
+        QVERIFY(!Draw(surface, "100", "0")); // h_max 509.68
+        const QFontMetrics metrics = TextMetrics();
         const int shortEnd = 50 + metrics.horizontalAdvance("5.10");
         const int longEnd = 50 + metrics.horizontalAdvance("509.68");
-        QVERIFY(!Draw(surface, 10, 0)); // h_max 5.10
-        QVERIFY(!Extent(surface.picture(), QRect(shortEnd, 2, longEnd - shortEnd, metrics.height()), kBlack).isNull());
+        QVERIFY(!Draw(surface, "10", "0")); // h_max 5.10
+        QVERIFY(!Extent(PictureOf(surface), QRect(shortEnd, 2, longEnd - shortEnd, metrics.height()), kBlack)
+                     .isNull());
     }
 
     void eraseLeavesEverythingWhite_data()
@@ -170,28 +411,29 @@ private slots:
     {
         QFETCH(bool, drawFirst);
         QFETCH(QSize, given);
-        PlotSurface surface(kControl);
+        PlotSurface surface = NewSurface();
         if (drawFirst)
-            QVERIFY(!Draw(surface, 10, 0.008L));
+            QVERIFY(!Draw(surface, "10", "0.008"));
         ErasePlot(surface, given.width(), given.height());
         QVERIFY(!surface.isVisible());
-        QCOMPARE(surface.picture().size(), kControl);
-        QCOMPARE(CountNot(surface.picture(), kWhite), 0);
+        QVERIFY(surface.picture());
+        QCOMPARE(QSize(surface.picture()->width(), surface.picture()->height()), QSize(kWidth, kHeight));
+        QCOMPARE(CountNot(*surface.picture(), kWhite), 0);
         // The next drawing shows the control again and starts on white.
         curveIndex = 0;
-        QVERIFY(!Draw(surface, 10, 0.1L));
+        QVERIFY(!Draw(surface, "10", "0.1"));
         QVERIFY(surface.isVisible());
-        QCOMPARE(Extent(surface.picture(), QRect(100, 30, 250, 340), kBlack).top(), 294);
+        QCOMPARE(Extent(PictureOf(surface), QRect(100, 30, 250, 340), kBlack).top(), 294);
     }
 
     void errorInTheMiddleOfACurve()
     {
-        PlotSurface surface(kControl);
+        PlotSurface surface = NewSurface();
         // v0 10, k -0.02: 146 points, then the row leaves the 64-bit range.
-        QCOMPARE(Draw(surface, 10, -0.02L), std::optional(ArithmeticErrorKind::InvalidOperation));
+        QCOMPARE(Draw(surface, "10", "-0.02"), std::optional(ArithmeticErrorKind::InvalidOperation));
         QCOMPARE(curveIndex, 1);
         QCOMPARE(surface.penWidth(), 3);
-        const QImage &image = surface.picture();
+        const Raster &image = PictureOf(surface);
         // The segments before the error stay: the climb from the start...
         QVERIFY(!Extent(image, QRect(60, 200, 20, 181), kBlack).isNull());
         // ...and the last one, from far above to far below, near column 186.
@@ -200,10 +442,10 @@ private slots:
         QCOMPARE(image.pixel(258, 378), kWhite);
 
         // The next drawing's axes come out 3 pixels wide, in red.
-        QVERIFY(!Draw(surface, 10, 0.008L));
-        const QImage &next = surface.picture();
+        QVERIFY(!Draw(surface, "10", "0.008"));
+        const Raster &next = PictureOf(surface);
         for (int row : {381, 382, 383})
-            QCOMPARE(Colour(next.pixel(10, row)), Colour(0xffff0000));
+            QCOMPARE(Colour(next.pixel(10, row)), Colour(kRed));
         QCOMPARE(Colour(next.pixel(10, 380)), Colour(kWhite));
         // Its marks are 1 pixel wide again.
         QCOMPARE(Colour(next.pixel(259, 378)), Colour(kWhite));
@@ -212,9 +454,9 @@ private slots:
 
     void zeroSpeedDrawsOnlyTheFrame()
     {
-        PlotSurface surface(kControl);
-        QCOMPARE(Draw(surface, 0, 0.008L), std::optional(ArithmeticErrorKind::InvalidOperation));
-        const QImage &image = surface.picture();
+        PlotSurface surface = NewSurface();
+        QCOMPARE(Draw(surface, "0", "0.008"), std::optional(ArithmeticErrorKind::InvalidOperation));
+        const Raster &image = PictureOf(surface);
         QCOMPARE(image.pixel(10, 382), kBlack);
         QCOMPARE(image.pixel(40, 100), kBlack);
         // No curve (the 3-pixel pen would have painted row 381 right of the axis).
@@ -222,60 +464,101 @@ private slots:
         QCOMPARE(curveIndex, 1);
     }
 
-    // The drawing relies on a line that leaves its end point unpainted.
+    // The frame's 1-pixel lines leave their end points unpainted, in every
+    // direction, so that consecutive lines meet without overlap.
     void lineLeavesItsEndPoint_data()
     {
-        QTest::addColumn<int>("width");
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
-        QTest::addRow("1 px right") << 1 << QPoint(5, 10) << QPoint(15, 10);
-        QTest::addRow("1 px left") << 1 << QPoint(15, 10) << QPoint(5, 10);
-        QTest::addRow("1 px down") << 1 << QPoint(10, 5) << QPoint(10, 15);
-        QTest::addRow("1 px up") << 1 << QPoint(10, 15) << QPoint(10, 5);
-        QTest::addRow("1 px steep up") << 1 << QPoint(10, 15) << QPoint(12, 5);
-        QTest::addRow("1 px shallow left") << 1 << QPoint(15, 12) << QPoint(5, 9);
-        // The wide pen's flat end lies on the end point: going right or down
-        // the end pixel stays unpainted.
-        QTest::addRow("3 px right") << 3 << QPoint(5, 10) << QPoint(15, 10);
-        QTest::addRow("3 px down") << 3 << QPoint(10, 5) << QPoint(10, 15);
+        QTest::addRow("right") << QPoint(5, 10) << QPoint(15, 10);
+        QTest::addRow("left") << QPoint(15, 10) << QPoint(5, 10);
+        QTest::addRow("down") << QPoint(10, 5) << QPoint(10, 15);
+        QTest::addRow("up") << QPoint(10, 15) << QPoint(10, 5);
+        QTest::addRow("steep up") << QPoint(10, 15) << QPoint(12, 5);
+        QTest::addRow("shallow left") << QPoint(15, 12) << QPoint(5, 9);
     }
 
     void lineLeavesItsEndPoint()
     {
-        QFETCH(int, width);
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
-        PlotSurface surface(QSize(20, 20));
-        surface.setPenWidth(width);
+        PlotSurface surface = NewSurface(20, 20);
         surface.MoveTo(from.x(), from.y());
         surface.LineTo(to.x(), to.y());
-        const QImage &image = surface.picture();
-        QCOMPARE(Colour(image.pixel(from)), Colour(kBlack));
-        QCOMPARE(Colour(image.pixel(to)), Colour(kWhite));
+        const Raster &image = PictureOf(surface);
+        QCOMPARE(Colour(image.pixel(from.x(), from.y())), Colour(kBlack));
+        QCOMPARE(Colour(image.pixel(to.x(), to.y())), Colour(kWhite));
         // Every pixel between is painted: one step back from the end is.
         const QPoint before = to - QPoint((to.x() > from.x()) - (to.x() < from.x()),
                                           (to.y() > from.y()) - (to.y() < from.y()));
-        if (width == 1 && (from.x() == to.x() || from.y() == to.y()))
-            QCOMPARE(Colour(image.pixel(before)), Colour(kBlack));
+        if (from.x() == to.x() || from.y() == to.y())
+            QCOMPARE(Colour(image.pixel(before.x(), before.y())), Colour(kBlack));
+    }
+
+    // The curve's 3-pixel pen is a disc swept along the line: 3 pixels
+    // across, and round ends that reach one pixel past each end point. (The
+    // earlier flat-capped pen left the end pixel unpainted going right or
+    // down; painting around the end point on purpose is what closes the
+    // joins of the curve.)
+    void widePenIsRound_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QList<QPoint>>("painted");
+        QTest::addColumn<QList<QPoint>>("white");
+        QTest::addRow("right") << QPoint(5, 10) << QPoint(15, 10)
+                               << QList<QPoint>{{15, 10}, {16, 10}, {16, 9}, {16, 11}, {4, 10}, {4, 9}, {10, 9}, {10, 11}}
+                               << QList<QPoint>{{17, 10}, {3, 10}, {10, 8}, {10, 12}};
+        QTest::addRow("down") << QPoint(10, 5) << QPoint(10, 15)
+                              << QList<QPoint>{{10, 15}, {10, 16}, {9, 16}, {11, 16}, {10, 4}, {9, 10}, {11, 10}}
+                              << QList<QPoint>{{10, 17}, {10, 3}, {8, 10}, {12, 10}};
+        QTest::addRow("left") << QPoint(15, 10) << QPoint(5, 10) << QList<QPoint>{{5, 10}, {4, 10}, {4, 11}, {16, 10}}
+                              << QList<QPoint>{{3, 10}, {17, 10}};
+        // Round, not square: a square end would reach (3, 5) and (17, 15).
+        QTest::addRow("diagonal") << QPoint(5, 5) << QPoint(15, 15)
+                                  << QList<QPoint>{{15, 15}, {16, 16}, {4, 4}, {16, 15}, {10, 12}, {12, 10}}
+                                  << QList<QPoint>{{17, 17}, {3, 3}, {3, 5}, {5, 3}, {17, 15}, {15, 17}, {10, 13}};
+    }
+
+    void widePenIsRound()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QList<QPoint>, painted);
+        QFETCH(QList<QPoint>, white);
+        PlotSurface surface = NewSurface(20, 20);
+        surface.setPenWidth(3);
+        surface.MoveTo(from.x(), from.y());
+        surface.LineTo(to.x(), to.y());
+        const Raster &image = PictureOf(surface);
+        for (QPoint p : painted)
+            QVERIFY2(image.pixel(p.x(), p.y()) == kBlack, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+        for (QPoint p : white)
+            QVERIFY2(image.pixel(p.x(), p.y()) == kWhite, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
     }
 
     void linesFarOutsideThePicture()
     {
         // The last segment of a runaway curve: rows far beyond the picture on
         // both sides. It crosses the whole picture in one column band.
-        PlotSurface surface(kControl);
+        PlotSurface surface = NewSurface();
         surface.setPenWidth(3);
         surface.MoveTo(185, -498322892);
         surface.LineTo(186, 24647656);
-        const QRect ink = Extent(surface.picture(), QRect(0, 0, 585, 441), kBlack);
+        const QRect ink = Extent(PictureOf(surface), QRect(0, 0, kWidth, kHeight), kBlack);
         QCOMPARE(ink.top(), 0);
         QCOMPARE(ink.bottom(), 440);
         QVERIFY(ink.left() >= 183 && ink.right() <= 188);
-        // Entirely outside: nothing.
-        PlotSurface empty(kControl);
-        empty.MoveTo(-2000000000, -5);
-        empty.LineTo(-1000000000, 2000000000);
-        QCOMPARE(CountNot(empty.picture(), kWhite), 0);
+        // Entirely outside, with either pen: nothing.
+        for (int width : {1, 3}) {
+            PlotSurface empty = NewSurface();
+            empty.setPenWidth(width);
+            empty.MoveTo(-2000000000, -5);
+            empty.LineTo(-1000000000, 2000000000);
+            empty.MoveTo(2000000000, 2000000000);
+            empty.LineTo(-2000000000, 2000000000);
+            QCOMPARE(CountNot(PictureOf(empty), kWhite), 0);
+        }
     }
 };
 

@@ -1,6 +1,7 @@
-// Tests of the windows on real widgets (offscreen): the start state, the
-// drawing action, rejected inputs, new input, erase, the error box, the
-// confirmation before quitting and the About window.
+// Tests of the windows on real widgets (offscreen): the start state, every
+// control's place, caption and font, the drawing action, rejected inputs,
+// new input, erase, the error box, the confirmation before quitting and the
+// About window with its help text.
 #include "model/format.h"
 #include "plot/curve_colors.h"
 #include "ui/Unit1.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -37,6 +39,9 @@ struct SeenBox {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
     QWidget *focusBehind = nullptr;
+    // The key answered nothing: the box was still up long after it, and the
+    // answerer took it down so that the test goes on (and fails).
+    bool keyIgnored = false;
 };
 
 // Answers the next modal message box with the given button (or with a key)
@@ -47,17 +52,32 @@ public:
     explicit BoxAnswerer(QMessageBox::StandardButton answer, int key = 0) : answer_(answer), key_(key)
     {
         connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::Poll);
-        timer_.start(5);
+        timer_.start(kPollMs);
     }
     const SeenBox &seen() const { return seen_; }
 
 private:
+    static constexpr int kPollMs = 5;
+    // Far longer than a button's animated click after its accelerator key.
+    static constexpr int kPatienceMs = 3000;
+
     void Poll()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        const bool up = box && box->isVisible();
+        if (answered_) {
+            if (!up) {
+                timer_.stop();
+            } else if ((waitedMs_ += kPollMs) > kPatienceMs) {
+                seen_.keyIgnored = true;
+                timer_.stop();
+                box->reject();
+            }
             return;
-        timer_.stop();
+        }
+        if (!up)
+            return;
+        answered_ = true;
         seen_.seen = true;
         seen_.title = box->windowTitle();
         seen_.text = box->text();
@@ -77,6 +97,8 @@ private:
     int key_;
     QTimer timer_;
     SeenBox seen_;
+    bool answered_ = false;
+    int waitedMs_ = 0;
 };
 
 QString Colour(QRgb c)
@@ -84,9 +106,15 @@ QString Colour(QRgb c)
     return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0'));
 }
 
+// The main window's picture, null before the first drawing or erase.
+const Raster *Picture()
+{
+    return Form1->obrazek->surface().picture();
+}
+
 QRgb Pixel(int x, int y)
 {
-    return Form1->obrazek->surface().picture().pixel(x, y);
+    return Picture()->pixel(x, y);
 }
 
 } // namespace
@@ -123,7 +151,7 @@ private slots:
         QVERIFY(Form1->Label3->text().isEmpty());
         QVERIFY(Form1->obrazek->isVisible());
         QVERIFY(!Form1->obrazek->isEnabled());
-        QVERIFY(Form1->obrazek->surface().picture().isNull());
+        QVERIFY(!Picture());
         QCOMPARE(Form1->Oprogramu1->text(), QStringLiteral("O programu"));
         QCOMPARE(Form1->pos(), QPoint(5, 3));
         QCOMPARE(Form1->frameGeometry().size(), QSize(796, 567));
@@ -135,35 +163,56 @@ private slots:
         QCOMPARE(Form1->Edit2->accessibleName(), QStringLiteral("Zadejte k"));
     }
 
+    // Every control of the main window: its place, its caption, its font
+    // and its colours. (A caption that the eye would not notice, a wrong
+    // letter or size, is still a fault a pupil sees.)
     void layout_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("expected"); // empty size: a label's size follows its text
-        QTest::addRow("Label4") << "Label4" << QRect(224, 0, 0, 0);
-        QTest::addRow("Label13") << "Label13" << QRect(232, 24, 0, 0);
-        QTest::addRow("Label1") << "Label1" << QRect(8, 67, 0, 0);
-        QTest::addRow("Edit1") << "Edit1" << QRect(88, 64, 41, 28);
-        QTest::addRow("Label5") << "Label5" << QRect(136, 67, 0, 0);
-        QTest::addRow("Label7") << "Label7" << QRect(8, 120, 0, 0);
-        QTest::addRow("Edit2") << "Edit2" << QRect(88, 120, 57, 28);
-        QTest::addRow("Label11") << "Label11" << QRect(32, 176, 0, 0);
-        QTest::addRow("Label6") << "Label6" << QRect(40, 202, 0, 0);
-        QTest::addRow("Label2") << "Label2" << QRect(88, 203, 0, 0);
-        QTest::addRow("Label9") << "Label9" << QRect(136, 202, 0, 0);
-        QTest::addRow("Label10") << "Label10" << QRect(8, 232, 0, 0);
-        QTest::addRow("Label3") << "Label3" << QRect(88, 233, 0, 0);
-        QTest::addRow("Label12") << "Label12" << QRect(136, 233, 0, 0);
-        QTest::addRow("Button1") << "Button1" << QRect(8, 304, 73, 33);
-        QTest::addRow("Button2") << "Button2" << QRect(8, 360, 105, 33);
-        QTest::addRow("Button4") << "Button4" << QRect(8, 416, 73, 33);
-        QTest::addRow("Button3") << "Button3" << QRect(8, 472, 65, 33);
-        QTest::addRow("obrazek") << "obrazek" << QRect(184, 64, 585, 441);
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pixels");     // the font's character height; 0: no text
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("colour");     // invalid: the style's own text colour
+        QTest::addColumn<QColor>("background"); // invalid: none of its own
+        const QColor none, blue(0, 0, 255), red(255, 0, 0), silver(192, 192, 192);
+        QTest::addRow("Label4") << "Label4" << QRect(224, 0, 0, 0)
+                                << "Vrh svisle vzhůru bez odporu prostředí a s odporem prostředí" << 19 << false << blue
+                                << silver;
+        QTest::addRow("Label13")
+            << "Label13" << QRect(232, 24, 0, 0)
+            << "(v0 - počáteční rychlost, k - koeficient odporu prostředí, k = 0 - bez odporu prostředí)" << 13 << false
+            << none << none;
+        QTest::addRow("Label1") << "Label1" << QRect(8, 67, 0, 0) << "Zadejte v0" << 16 << false << none << none;
+        QTest::addRow("Edit1") << "Edit1" << QRect(88, 64, 41, 28) << "10" << 16 << false << none << none;
+        QTest::addRow("Label5") << "Label5" << QRect(136, 67, 0, 0) << "m/s" << 16 << false << none << none;
+        QTest::addRow("Label7") << "Label7" << QRect(8, 120, 0, 0) << "Zadejte k" << 16 << false << none << none;
+        QTest::addRow("Edit2") << "Edit2" << QRect(88, 120, 57, 28) << "0.008" << 16 << false << none << none;
+        QTest::addRow("Label11") << "Label11" << QRect(32, 176, 0, 0) << "Bez odporu prostředí:" << 13 << false << blue
+                                 << none;
+        QTest::addRow("Label6") << "Label6" << QRect(40, 202, 0, 0) << "t_v =" << 16 << false << none << none;
+        QTest::addRow("Label2") << "Label2" << QRect(88, 203, 0, 0) << "" << 16 << true << red << none;
+        QTest::addRow("Label9") << "Label9" << QRect(136, 202, 0, 0) << "s" << 16 << false << none << none;
+        QTest::addRow("Label10") << "Label10" << QRect(8, 232, 0, 0) << " h_max =" << 16 << false << none << none;
+        QTest::addRow("Label3") << "Label3" << QRect(88, 233, 0, 0) << "" << 16 << true << red << none;
+        QTest::addRow("Label12") << "Label12" << QRect(136, 233, 0, 0) << "m" << 16 << false << none << none;
+        QTest::addRow("Button1") << "Button1" << QRect(8, 304, 73, 33) << "Kreslení" << 13 << true << none << none;
+        QTest::addRow("Button2") << "Button2" << QRect(8, 360, 105, 33) << "Nové zadání" << 13 << true << none
+                                 << none;
+        QTest::addRow("Button4") << "Button4" << QRect(8, 416, 73, 33) << "Mazání" << 13 << true << none << none;
+        QTest::addRow("Button3") << "Button3" << QRect(8, 472, 65, 33) << "Konec" << 13 << true << none << none;
+        QTest::addRow("obrazek") << "obrazek" << QRect(184, 64, 585, 441) << "" << 0 << false << none << none;
     }
 
     void layout()
     {
         QFETCH(QString, name);
         QFETCH(QRect, expected);
+        QFETCH(QString, caption);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(QColor, colour);
+        QFETCH(QColor, background);
         const QHash<QString, QWidget *> widgets = {
             {"Label1", Form1->Label1},   {"Label2", Form1->Label2},   {"Label3", Form1->Label3},
             {"Label4", Form1->Label4},   {"Label5", Form1->Label5},   {"Label6", Form1->Label6},
@@ -178,6 +227,26 @@ private slots:
         QCOMPARE(w->pos(), expected.topLeft());
         if (!expected.size().isEmpty())
             QCOMPARE(w->size(), expected.size());
+        if (pixels == 0)
+            return;
+
+        QString shown;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            shown = label->text();
+        else if (auto *entry = qobject_cast<QLineEdit *>(w))
+            shown = entry->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            shown = button->text();
+        QCOMPARE(shown, caption);
+        QCOMPARE(w->font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(w->font().pixelSize(), pixels);
+        QCOMPARE(w->font().bold(), bold);
+        const QColor text = w->palette().color(w->foregroundRole());
+        const QColor styleText = QApplication::palette(w).color(w->foregroundRole());
+        QCOMPARE(text, colour.isValid() ? colour : styleText);
+        QCOMPARE(w->autoFillBackground(), background.isValid());
+        if (background.isValid())
+            QCOMPARE(w->palette().color(w->backgroundRole()), background);
     }
 
     void scrollsWhenSmallerThanItsContents()
@@ -264,7 +333,7 @@ private slots:
         QCOMPARE(rejected->selectedText(), rejected->text());
         // Nothing else changed.
         QVERIFY(Form1->Label2->text().isEmpty());
-        QVERIFY(Form1->obrazek->surface().picture().isNull());
+        QVERIFY(!Picture());
         QCOMPARE(curveIndex, 0);
     }
 
@@ -298,10 +367,10 @@ private slots:
         Form1->Button2Click();
         Form1->Button4Click();
         QVERIFY(!Form1->obrazek->isVisible());
-        const QImage &picture = Form1->obrazek->surface().picture();
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                QCOMPARE(picture.pixel(x, y), qRgb(255, 255, 255));
+        QVERIFY(Picture());
+        for (int y = 0; y < Picture()->height(); ++y)
+            for (int x = 0; x < Picture()->width(); ++x)
+                QCOMPARE(Pixel(x, y), qRgb(255, 255, 255));
         QVERIFY(Form1->Edit1->text().isEmpty());
         QVERIFY(Form1->Edit2->text().isEmpty());
         QVERIFY(Form1->Label2->text().isEmpty());
@@ -326,7 +395,8 @@ private slots:
     void eraseBeforeAnyDrawing()
     {
         Form1->Button4Click();
-        QCOMPARE(Form1->obrazek->surface().picture().size(), QSize(585, 441));
+        QVERIFY(Picture());
+        QCOMPARE(QSize(Picture()->width(), Picture()->height()), QSize(585, 441));
         QVERIFY(!Form1->obrazek->isVisible());
         QCOMPARE(curveIndex, 0);
     }
@@ -397,6 +467,8 @@ private slots:
         QTest::addRow("escape answers no") << 0 << int(Qt::Key_Escape) << false;
         QTest::addRow("enter answers yes") << 0 << int(Qt::Key_Return) << true;
         QTest::addRow("accelerator N") << 0 << int(Qt::Key_N) << false;
+        // The plain letter, without Alt, answers too.
+        QTest::addRow("accelerator Y") << 0 << int(Qt::Key_Y) << true;
     }
 
     void confirmation()
@@ -409,6 +481,7 @@ private slots:
         Form1->Button3Click();
         const SeenBox &box = answerer.seen();
         QVERIFY(box.seen);
+        QVERIFY2(!box.keyIgnored, "the key left the box up");
         QCOMPARE(box.title, QStringLiteral("Confirm"));
         QCOMPARE(box.text, QStringLiteral("Opravdu chcete skončit?"));
         QCOMPARE(box.icon, QMessageBox::Question);
@@ -417,6 +490,44 @@ private slots:
         QCOMPARE(Form1->isVisible(), !closes);
         if (!closes)
             QCOMPARE(Form1->Label2->text(), QStringLiteral("1.02")); // everything unchanged
+    }
+
+    // The help text, line by line as the About window starts with it (every
+    // space counts: the indents line the wrapped lines up under their word).
+    void aboutText_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        const char *lines[] = {
+            "     Program vykresluje grafy vrhu svisle vzhůru s odporem prostředí.. ",
+            "Zadává se: počáteční rychlost v m/s, koeficient odporu prostředí, je-li k = 0, pak se jedná o pohyb bez "
+            "odporu ",
+            "prostředí. ",
+            "",
+            "Volby:",
+            "",
+            "Kreslení - po zadání všech údajů se vykreslí graf.",
+            "Nové zadání - možno zadat nové k, vykreslí se další graf do téhož obrázku, jinou barvou ",
+            "                        (možno až 10 barev, pak už se vše vykresluje stejnou barvou).",
+            "Mazání - možno začít vše od začátku včetně jiné rychlosti, po zadání údajů stiskněte ",
+            "              tlačítko Kreslení.",
+            "Konec - ukončení aplikace.",
+            "",
+            "",
+        };
+        for (int i = 0; i < 14; ++i)
+            QTest::addRow("line %d", i + 1) << i + 1 << QString::fromUtf8(lines[i]);
+    }
+
+    void aboutText()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        // A window of its own: Form2's text may carry what another test typed.
+        const TForm2 about;
+        const QStringList lines = about.Memo1->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 14);
+        QCOMPARE(lines.at(line - 1), text);
     }
 
     void aboutWindow()
@@ -515,7 +626,7 @@ private slots:
         QCOMPARE(Form1->Label2->text(), t_v);
         QCOMPARE(Form1->Label3->text(), h_max);
         QCOMPARE(curveIndex, drew ? 1 : 0);
-        QCOMPARE(Form1->obrazek->surface().picture().isNull(), !drew);
+        QCOMPARE(Picture() == nullptr, !drew);
         if (drew)
             QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0));
         QCOMPARE(Form1->Edit1->text(), v0);
@@ -534,13 +645,12 @@ private slots:
         Form1->Button1Click();
         const QImage shot = Form1->obrazek->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), QSize(1170, 882));
-        const QImage &picture = Form1->obrazek->surface().picture();
         // The axes, a tick mark, the curve's top and its edges, text and white.
         const QPoint samples[] = {{10, 382}, {40, 100}, {258, 380}, {259, 380}, {220, 108}, {220, 107},
                                   {52, 6},   {300, 300}, {395, 381}, {396, 381}};
         for (QPoint p : samples)
             for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
-                QCOMPARE(Colour(shot.pixel(2 * p + d)), Colour(picture.pixel(p)));
+                QCOMPARE(Colour(shot.pixel(2 * p + d)), Colour(Pixel(p.x(), p.y())));
     }
 
     void applicationTitle_data()

@@ -1,12 +1,7 @@
 // The main window and the program's start.
 #include "ui/Unit1.h"
 
-#include "model/format.h"
-#include "model/reading.h"
-#include "model/throw.h"
-#include "model/trajectory.h"
-#include "plot/curve_colors.h"
-#include "plot/plot_drawing.h"
+#include "plot/plot_surface.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -104,8 +99,8 @@ TForm1::TForm1(QWidget *parent)
     Label10 = MakeLabel(client, 8, 232, QStringLiteral(" h_max ="), big);
     Label3 = MakeLabel(client, 88, 233, QString(), bigBold, QColor(255, 0, 0));
     Label12 = MakeLabel(client, 136, 233, QStringLiteral("m"), big);
-    ShowResult(Label2, QString());
-    ShowResult(Label3, QString());
+    ShowResult(Result::TimeToTop, std::string());
+    ShowResult(Result::TopHeight, std::string());
 
     Button1 = MakeButton(client, QRect(8, 304, 73, 33), QStringLiteral("Kreslení"));
     Button2 = MakeButton(client, QRect(8, 360, 105, 33), QStringLiteral("Nové zadání"));
@@ -133,46 +128,82 @@ TForm1::TForm1(QWidget *parent)
     Edit1->Enter();
 }
 
-void TForm1::ShowResult(QLabel *label, const QString &text)
+EntryField *TForm1::FieldFor(Field field) const
 {
-    label->setText(text);
+    return field == Field::V0 ? Edit1 : Edit2;
+}
+
+QLabel *TForm1::LabelFor(Result result) const
+{
+    return result == Result::TimeToTop ? Label2 : Label3;
+}
+
+std::string TForm1::FieldText(Field field) const
+{
+    return FieldFor(field)->text().toStdString();
+}
+
+void TForm1::ClearField(Field field)
+{
+    FieldFor(field)->clear();
+}
+
+void TForm1::SetFieldReadOnly(Field field, bool readOnly)
+{
+    FieldFor(field)->setReadOnly(readOnly);
+}
+
+void TForm1::EnterField(Field field)
+{
+    FieldFor(field)->Enter();
+}
+
+void TForm1::ShowResult(Result result, const std::string &text)
+{
+    QLabel *label = LabelFor(result);
+    const QString caption = QString::fromStdString(text);
+    label->setText(caption);
     label->adjustSize();
-    const bool isTime = label == Label2;
+    const bool isTime = result == Result::TimeToTop;
     const QString name = isTime ? QStringLiteral("t_v") : QStringLiteral("h_max");
-    label->setAccessibleName(text.isEmpty() ? name
-                                            : name + QStringLiteral(" = ") + text +
-                                                  (isTime ? QStringLiteral(" s") : QStringLiteral(" m")));
+    label->setAccessibleName(caption.isEmpty() ? name
+                                               : name + QStringLiteral(" = ") + caption +
+                                                     (isTime ? QStringLiteral(" s") : QStringLiteral(" m")));
+}
+
+void TForm1::ShowMessage(const std::string &text)
+{
+    vrh::ShowMessage(QString::fromStdString(text));
+}
+
+PlotSurface &TForm1::Picture()
+{
+    return obrazek->surface();
+}
+
+void TForm1::RefreshPicture()
+{
+    obrazek->Refresh();
+}
+
+int TForm1::OuterWidth() const
+{
+    return frameGeometry().width();
+}
+
+int TForm1::OuterHeight() const
+{
+    return frameGeometry().height();
 }
 
 void TForm1::Button1Click()
 {
-    const PlotGeometry geometry = GeometryForControl(obrazek->width(), obrazek->height());
-    Edit1->setReadOnly(false);
-    const std::optional<Real> v0 = ReadReal(Edit1->text().toStdString());
-    if (!v0) {
-        Edit1->Enter();
-        ShowMessage(QStringLiteral("Chybně zadaný údaj v0"));
-        return;
-    }
-    const std::optional<Real> k = ReadReal(Edit2->text().toStdString());
-    if (!k) {
-        Edit2->Enter();
-        ShowMessage(QStringLiteral("Chybně zadaný údaj k"));
-        return;
-    }
-    const ThrowResults results = ComputeThrow(*v0);
-    ShowResult(Label2, QString::fromStdString(FormatResult(results.t_v)));
-    ShowResult(Label3, QString::fromStdString(FormatResult(results.h_max)));
-    const ImageRefresh refresh(obrazek);
-    DrawPlot(obrazek->surface(), *v0, *k, results, geometry, Label3->text().toStdString());
+    DrawAction(*this);
 }
 
 void TForm1::Button2Click()
 {
-    Edit1->setReadOnly(true);
-    Edit2->clear();
-    Edit2->Enter();
-    curveIndex = NextCurveIndex(curveIndex);
+    NewInputAction(*this);
 }
 
 void TForm1::Button3Click()
@@ -182,18 +213,7 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    {
-        const ImageRefresh refresh(obrazek);
-        const QSize outer = frameGeometry().size();
-        ErasePlot(obrazek->surface(), outer.width(), outer.height());
-    }
-    Edit1->clear();
-    Edit2->clear();
-    ShowResult(Label3, QString());
-    ShowResult(Label2, QString());
-    Edit1->setReadOnly(false);
-    Edit1->Enter();
-    curveIndex = 0;
+    EraseAction(*this);
 }
 
 void TForm1::FormCloseQuery(bool &canClose)

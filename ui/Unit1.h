@@ -2,6 +2,8 @@
 // and the menu item; and the program's start.
 #pragma once
 
+#include "plot/form_actions.h"
+
 #include <QMainWindow>
 
 class QLabel;
@@ -15,7 +17,7 @@ class EntryField;
 class ImageControl;
 class PushButton;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public FormView {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
@@ -60,12 +62,25 @@ public:
     QMenuBar *MainMenu1;
     QAction *Oprogramu1;
 
+    // What the buttons' actions read and change (see plot/form_actions.h).
+    std::string FieldText(Field field) const override;
+    void ClearField(Field field) override;
+    void SetFieldReadOnly(Field field, bool readOnly) override;
+    void EnterField(Field field) override;
+    void ShowResult(Result result, const std::string &text) override;
+    void ShowMessage(const std::string &text) override;
+    PlotSurface &Picture() override;
+    void RefreshPicture() override;
+    int OuterWidth() const override;
+    int OuterHeight() const override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
-    void ShowResult(QLabel *label, const QString &text);
+    EntryField *FieldFor(Field field) const;
+    QLabel *LabelFor(Result result) const;
 };
 
 extern TForm1 *Form1;

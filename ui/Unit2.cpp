@@ -2,6 +2,7 @@
 // pupil types into the help text stays until the program ends.
 #include "ui/Unit2.h"
 
+#include "plot/form_texts.h"
 #include "ui/application.h"
 #include "ui/push_button.h"
 #include "ui/window_frame.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QStringList>
 
 namespace vrh {
 
@@ -26,24 +26,7 @@ constexpr QSize kContentSize(545, 273);
 
 QString TForm2::HelpText()
 {
-    // Leading and trailing spaces belong to the lines.
-    const QStringList lines = {
-        QStringLiteral("     Program vykresluje grafy vrhu svisle vzhůru s odporem prostředí.. "),
-        QStringLiteral("Zadává se: počáteční rychlost v m/s, koeficient odporu prostředí, je-li k = 0, pak se jedná o pohyb bez odporu "),
-        QStringLiteral("prostředí. "),
-        QString(),
-        QStringLiteral("Volby:"),
-        QString(),
-        QStringLiteral("Kreslení - po zadání všech údajů se vykreslí graf."),
-        QStringLiteral("Nové zadání - možno zadat nové k, vykreslí se další graf do téhož obrázku, jinou barvou "),
-        QStringLiteral("                        (možno až 10 barev, pak už se vše vykresluje stejnou barvou)."),
-        QStringLiteral("Mazání - možno začít vše od začátku včetně jiné rychlosti, po zadání údajů stiskněte "),
-        QStringLiteral("              tlačítko Kreslení."),
-        QStringLiteral("Konec - ukončení aplikace."),
-        QString(),
-        QString(),
-    };
-    return lines.join(QLatin1Char('\n'));
+    return QString::fromStdString(AboutText());
 }
 
 TForm2::TForm2(QWidget *parent)

@@ -1,6 +1,9 @@
 // Message boxes on QMessageBox.
 #include "ui/dialogs.h"
 
+#include "plot/form_actions.h"
+#include "plot/form_texts.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -26,9 +29,7 @@ QString ApplicationTitle()
 
 QString WithFinalStop(const QString &text)
 {
-    if (!text.isEmpty() && text.back().unicode() > u'.')
-        return text + QLatin1Char('.');
-    return text;
+    return QString::fromStdString(vrh::WithFinalStop(text.toStdString()));
 }
 
 void ShowMessage(const QString &text)
@@ -45,7 +46,7 @@ void ShowErrorBox(const QString &text)
 
 bool ConfirmQuit()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Opravdu chcete skončit?"),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromUtf8(kQuitQuestion),
                     QMessageBox::Yes | QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));

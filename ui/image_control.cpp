@@ -1,12 +1,18 @@
 // Copies the off-screen picture to the screen; all drawing happens on it.
 #include "ui/image_control.h"
 
+#include "plot/qt_text_painter.h"
+
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 
 namespace vrh {
 
 ImageControl::ImageControl(QSize size, QWidget *parent)
-    : QWidget(parent), surface_(size)
+    : QWidget(parent),
+      surface_(size.width(), size.height(), QtTextPainter::Instance(),
+               QGuiApplication::palette().color(QPalette::WindowText).rgb())
 {
     resize(size);
 }
@@ -19,10 +25,11 @@ void ImageControl::Refresh()
 
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    if (surface_.picture().isNull())
+    const QImage picture = PictureImage(surface_);
+    if (picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), surface_.picture());
+    painter.drawImage(QPoint(0, 0), picture);
 }
 
 } // namespace vrh

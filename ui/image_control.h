@@ -14,6 +14,7 @@ public:
     ImageControl(QSize size, QWidget *parent);
 
     PlotSurface &surface() { return surface_; }
+    const PlotSurface &surface() const { return surface_; }
 
     // Shows what the surface now holds: its picture and its visible flag.
     void Refresh();
@@ -23,18 +24,6 @@ protected:
 
 private:
     PlotSurface surface_;
-};
-
-// Refreshes the control when a drawing ends, also when it ends by an error.
-class ImageRefresh {
-public:
-    explicit ImageRefresh(ImageControl *control) : control_(control) {}
-    ~ImageRefresh() { control_->Refresh(); }
-    ImageRefresh(const ImageRefresh &) = delete;
-    ImageRefresh &operator=(const ImageRefresh &) = delete;
-
-private:
-    ImageControl *control_;
 };
 
 } // namespace vrh

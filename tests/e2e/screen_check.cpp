@@ -2,7 +2,8 @@
 //   screen_check origin SHOT       prints the window content's origin "X Y",
 //                                  found by the silver box of the title
 //   screen_check plot SHOT X Y     checks the picture drawn with the initial
-//                                  inputs at content origin (X, Y)
+//                                  inputs at content origin (X, Y): axes,
+//                                  marks, the curve's top and its even stroke
 #include <QGuiApplication>
 #include <QImage>
 
@@ -54,6 +55,20 @@ int Plot(const QImage &shot, int ox, int oy)
     }
     if (!top || above)
         return Fail("curve top not at row 108", 100, 108);
+    // The 3-pixel curve reaches the screen as drawn: in every column, each
+    // run of it is at least 3 pixels high (runs cut by the area's edges aside).
+    for (int x = 100; x < 400; ++x) {
+        int run = 0;
+        for (int y = 30; y <= 376; ++y) {
+            if (black(x, y)) {
+                ++run;
+                continue;
+            }
+            if (run > 0 && run < 3 && y - run > 30)
+                return Fail("curve thinner than 3 pixels", x, y - run);
+            run = 0;
+        }
+    }
     return 0;
 }
 

@@ -1,16 +1,50 @@
 // libFuzzer target: arbitrary pairs of texts (v0, a newline, k) through
 // reading, results, formatting, stepping and ticks, as one drawing uses them.
-// Any crash, hang, sanitizer report or broken promise below is a finding.
+// Where the build has both arithmetic paths (x86), the same texts also go
+// through vrh-data on the x87 and on the portable arithmetic, which must
+// print the same bytes. Any crash, hang, sanitizer report, broken promise or
+// difference between the paths below is a finding.
+//
+// Input: v0 text, "\n", k text, and optionally "\n" and one byte that picks
+// the picture's size for vrh-data (without it, the default picture).
+#include "model/arithmetic.h"
 #include "model/format.h"
 #include "model/reading.h"
 #include "model/throw.h"
 #include "model/trajectory.h"
 
-#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+#if VRH_FUZZ_BOTH_PATHS
+#include "model/constants.h"
+
+#include <ostream>
+#include <streambuf>
+#include <vector>
+
+// The two builds of cli/data_command.cpp, one per arithmetic path. The
+// build's own path is the model's inline namespace, and is declared so here.
+namespace vrh {
+#if VRH_SOFT_ARITHMETIC
+namespace x87_path {
+#else
+inline namespace x87_path {
+#endif
+int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+}
+#if VRH_SOFT_ARITHMETIC
+inline namespace soft_path {
+#else
+namespace soft_path {
+#endif
+int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
+}
+} // namespace vrh
+#endif
 
 using namespace vrh;
 
@@ -61,6 +95,108 @@ void OneDrawing(Real v0, Real k, PlotGeometry geometry)
     }
 }
 
+#if VRH_FUZZ_BOTH_PATHS
+
+// Where a run has written this much, it is stopped and what it wrote so far is
+// compared. Every number is printed exactly, and one far beyond 10^+-300
+// has thousands of digits to work out (milliseconds, more under the
+// sanitizers), so a run whose speed is that large or small gets only the
+// first block and a few rows; the rows of any other run stay far below the
+// larger cap.
+constexpr std::size_t kOrdinaryCap = 1 << 20;
+constexpr std::size_t kFarMagnitudeCap = 1024;
+constexpr int kFarMagnitudeExponent = 1000; // of two: about 10^301
+
+struct CapReached {};
+
+// Collects the bytes written and throws CapReached once the cap is full; the
+// stream is set to pass that on, out of the run.
+class CappedText : public std::streambuf {
+public:
+    explicit CappedText(std::size_t cap) : cap_(cap) {}
+    const std::string &text() const { return text_; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        xsputn(&ch, 1);
+        return c;
+    }
+    std::streamsize xsputn(const char *s, std::streamsize n) override
+    {
+        const std::size_t room = cap_ - text_.size();
+        if (static_cast<std::size_t>(n) > room) {
+            text_.append(s, room);
+            throw CapReached{};
+        }
+        text_.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+
+private:
+    std::size_t cap_;
+    std::string text_;
+};
+
+struct Outcome {
+    int status; // -1: stopped at the cap
+    std::string out;
+    std::string err;
+    friend bool operator==(const Outcome &, const Outcome &) = default;
+};
+
+template <class Entry>
+Outcome Run(Entry entry, const std::vector<std::string> &args, std::size_t cap)
+{
+    CappedText outText(cap), errText(cap);
+    std::ostream out(&outText), err(&errText);
+    out.exceptions(std::ios::badbit);
+    err.exceptions(std::ios::badbit);
+    int status;
+    try {
+        status = entry(args, out, err);
+    } catch (const CapReached &) {
+        status = -1;
+    }
+    return {status, outText.text(), errText.text()};
+}
+
+void Show(const char *path, const Outcome &o)
+{
+    std::fprintf(stderr, "--- %s: exit %d\n%s--- %s stderr:\n%s", path, o.status, o.out.c_str(), path, o.err.c_str());
+}
+
+// vrh-data on both paths; a difference is reported with both outputs.
+void BothPathsAgree(std::string_view v0Text, std::string_view kText, int sizeByte, const std::optional<Real> &v0)
+{
+    // From the smallest picture the command takes to a large one.
+    const char *sizes[] = {"585x441", "141x41", "142x42", "300x200", "1000x800", "150x300", "640x480", "200x41"};
+    std::vector<std::string> args{std::string(v0Text), std::string(kText)};
+    if (sizeByte >= 0) {
+        args.push_back("--size");
+        args.push_back(sizes[sizeByte % (sizeof sizes / sizeof *sizes)]);
+    }
+    const bool far = v0 && !detail::Equal(*v0, constants::kZero) &&
+                     std::abs(detail::ILogb(*v0)) > kFarMagnitudeExponent;
+    const std::size_t cap = far ? kFarMagnitudeCap : kOrdinaryCap;
+    const Outcome x87 = Run(vrh::x87_path::RunDataCommand, args, cap);
+    const Outcome soft = Run(vrh::soft_path::RunDataCommand, args, cap);
+    if (x87 == soft)
+        return;
+    std::fprintf(stderr, "vrh-data differs between the arithmetic paths for the arguments");
+    for (const std::string &a : args)
+        std::fprintf(stderr, " \"%s\"", a.c_str());
+    std::fprintf(stderr, "\n");
+    Show("x87", x87);
+    Show("soft", soft);
+    std::abort();
+}
+
+#endif
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -68,11 +204,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view all(reinterpret_cast<const char *>(data), size);
     const std::size_t split = all.find('\n');
     const std::string_view v0Text = all.substr(0, split);
-    const std::string_view kText = split == std::string_view::npos ? std::string_view() : all.substr(split + 1);
+    std::string_view kText = split == std::string_view::npos ? std::string_view() : all.substr(split + 1);
+    int sizeByte = -1;
+    if (const std::size_t second = kText.find('\n'); second != std::string_view::npos) {
+        if (second + 1 < kText.size())
+            sizeByte = static_cast<unsigned char>(kText[second + 1]);
+        kText = kText.substr(0, second);
+    }
+
     const std::optional<Real> v0 = ReadReal(v0Text);
     const std::optional<Real> k = ReadReal(kText);
+
+#if VRH_FUZZ_BOTH_PATHS
+    BothPathsAgree(v0Text, kText, sizeByte, v0);
+#else
+    (void)sizeByte;
+#endif
+
     if (v0)
-        Require(std::isfinite(*v0));
+        Require(detail::IsFinite(*v0));
+    if (k)
+        Require(detail::IsFinite(*k));
     if (!v0 || !k)
         return 0;
     OneDrawing(*v0, *k, {485, 421}); // the main window's picture

@@ -1,0 +1,70 @@
+// The operations that every formula of the model is written with, the same on
+// both arithmetic paths (see model/extended.h):
+//
+//   Add, Sub, Mul, Div        one rounding to nearest (ties to even); an
+//                             invalid operation, a division by zero or an
+//                             overflow throws ArithmeticError right there
+//   QuietAdd, QuietMul, ...   the same without the test: infinity and NaN
+//                             come back as values (reading numbers uses them)
+//   RoundToInt64              nearest integer, halves to even; invalid
+//                             outside [-2^63, 2^63)
+//   TruncToInt64              towards zero; invalid outside [-2^63, 2^63)
+//   FromInt                   exact for every 64-bit integer
+//   Equal, Less, LessEqual    -0 equals +0
+//   ClearFlags                call before a checked computation (the x87's
+//                             flags are sticky)
+//   DeferredChecks            the operations for a run that tests once at
+//                             its end (the curve's step)
+// and, computed from the bits alike on both paths, SignBit, IsFinite, Abs,
+// Negate and ILogb.
+//
+// For the model and its companion programs; the windows never compute.
+#pragma once
+
+#include "model/extended.h"
+
+#if VRH_SOFT_ARITHMETIC
+#include "model/arithmetic_soft.h"
+#else
+#include "model/arithmetic_x87.h"
+#endif
+
+VRH_MODEL_BEGIN
+namespace detail {
+
+inline constexpr std::uint16_t kSignBit = 0x8000;
+inline constexpr std::uint16_t kExponentMask = 0x7FFF;
+
+inline bool SignBit(Real x) { return (BitsOf(x).signExponent & kSignBit) != 0; }
+inline bool IsFinite(Real x) { return (BitsOf(x).signExponent & kExponentMask) != kExponentMask; }
+inline bool IsNan(Real x)
+{
+    const RealBits b = BitsOf(x);
+    return (b.signExponent & kExponentMask) == kExponentMask && (b.mantissa << 1) != 0;
+}
+inline Real Abs(Real x)
+{
+    RealBits b = BitsOf(x);
+    b.signExponent &= kExponentMask;
+    return FromBits(b);
+}
+inline Real Negate(Real x)
+{
+    RealBits b = BitsOf(x);
+    b.signExponent ^= kSignBit;
+    return FromBits(b);
+}
+
+// The exponent of two of a finite non-zero value: 2^e <= |x| < 2^(e+1),
+// subnormals included.
+inline int ILogb(Real x)
+{
+    const RealBits b = BitsOf(x);
+    const int biased = b.signExponent & kExponentMask;
+    if (biased != 0)
+        return biased - 16383;
+    return (63 - __builtin_clzll(b.mantissa)) - 16445;
+}
+
+} // namespace detail
+VRH_MODEL_END

@@ -1,0 +1,45 @@
+// The picture's frame in pixels: where time 0, the time axis and the edges
+// are, for the model that maps the curve into it and for everything that
+// draws or lists it. Plain integers, the same on both arithmetic paths.
+#pragma once
+
+#include <cstdint>
+
+namespace vrh {
+
+// Taken from the picture's control each time a drawing starts:
+// W = width - 100, H = height - 20 (485 and 421 for the 585 x 441 picture).
+// Time 0 is column 40 (also the height axis), t_flight is column W; the time
+// axis is row H - 39, height 0 maps to row H - 40 and h_scale to row 0.
+struct PlotGeometry {
+    std::int32_t W;
+    std::int32_t H;
+};
+
+constexpr PlotGeometry GeometryForControl(std::int32_t width, std::int32_t height)
+{
+    return {width - 100, height - 20};
+}
+
+// The column of time 0, where the height axis stands and the curve starts.
+inline constexpr std::int32_t kTimeOriginColumn = 40;
+
+// The row of the time axis and of the curve's start.
+constexpr std::int32_t TimeAxisRow(PlotGeometry g) { return g.H - 39; }
+
+// The columns of one flight without resistance and the rows from height 0 to
+// the top edge, as the model maps time and height.
+constexpr std::int64_t FlightColumns(PlotGeometry g) { return std::int64_t{g.W} - kTimeOriginColumn; }
+constexpr std::int64_t HeightRows(PlotGeometry g) { return std::int64_t{g.H} - 40; }
+
+// The curve is drawn with a 3-pixel pen. Once a point's column lies this far
+// past the picture's last column, no line from it can reach back into the
+// picture, so nothing more of the curve can be seen.
+inline constexpr std::int32_t kCurvePenReach = 2;
+
+constexpr bool CurveCanStillBeSeen(std::int32_t column, std::int32_t pictureWidth)
+{
+    return column <= pictureWidth + kCurvePenReach;
+}
+
+} // namespace vrh

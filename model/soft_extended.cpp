@@ -1,0 +1,357 @@
+// The x87 extended real in portable C++, the general paths: unpacking, one
+// rounding to the 64-bit mantissa (or to the subnormal grid), the four
+// operations for every encoding and result range, the integer conversions
+// and the comparisons, with the x87's masked responses and NaN rules.
+#include "model/soft_extended.h"
+
+namespace vrh::soft {
+namespace {
+
+using detail::DivideNormalised;
+using detail::kBias;
+using detail::LeadingZeros;
+using detail::QuotientRemainder;
+using detail::U128;
+using detail::U64;
+
+constexpr unsigned kExpMask = 0x7FFFu;
+constexpr unsigned kSignBit = 0x8000u;
+constexpr U64 kIntegerBit = U64{1} << 63;
+constexpr U64 kQuietBit = U64{1} << 62;
+constexpr U64 kHalf = U64{1} << 63;
+
+// The masked response to an invalid operation ("real indefinite").
+constexpr Extended kDefaultNaN{0xC000000000000000u, 0xFFFFu};
+
+constexpr Extended Pack(unsigned sign, unsigned exponent, U64 mantissa)
+{
+    return {mantissa, static_cast<std::uint16_t>((sign << 15) | exponent)};
+}
+
+constexpr Extended Infinity(unsigned sign) { return Pack(sign, kExpMask, kIntegerBit); }
+constexpr Extended Zero(unsigned sign) { return Pack(sign, 0, 0); }
+
+constexpr bool IsNaN(Extended a)
+{
+    return (a.signExponent & kExpMask) == kExpMask && (a.mantissa << 1) != 0;
+}
+
+constexpr bool IsSignalling(Extended a) { return IsNaN(a) && (a.mantissa & kQuietBit) == 0; }
+
+constexpr bool IsZero(Extended a) { return (a.signExponent & kExpMask) == 0 && a.mantissa == 0; }
+
+inline int LeadingZeros(U128 x)
+{
+    const U64 hi = static_cast<U64>(x >> 64);
+    return hi ? LeadingZeros(hi) : 64 + LeadingZeros(static_cast<U64>(x));
+}
+
+// A finite non-zero operand with its integer bit at bit 63: value =
+// mantissa * 2^(exponent - kBias - 63). A subnormal gets an exponent below 1.
+struct Unpacked {
+    U64 mantissa;
+    int exponent;
+};
+
+inline Unpacked Normalise(Extended a)
+{
+    const int exponent = a.signExponent & kExpMask;
+    if (exponent != 0) [[likely]]
+        return {a.mantissa, exponent};
+    const int shift = LeadingZeros(a.mantissa);
+    return {a.mantissa << shift, 1 - shift};
+}
+
+// Rounds mantissa.rest * 2^(exponent - kBias - 63) once, to nearest with ties
+// to even, where the mantissa has its integer bit set and `rest` is the part
+// below its last bit (bit 63 of `rest` is worth half a unit; only whether rest
+// is below, at or above that half matters). A result too small for a normal
+// is rounded on the subnormal grid, as the x87 does with underflow masked.
+inline Extended RoundAndPack(unsigned sign, int exponent, U64 mantissa, U64 rest, unsigned &flags)
+{
+    if (exponent >= 1) [[likely]] {
+        if (rest > kHalf || (rest == kHalf && (mantissa & 1))) {
+            if (++mantissa == 0) {
+                mantissa = kIntegerBit;
+                ++exponent;
+            }
+        }
+        if (exponent >= static_cast<int>(kExpMask)) [[unlikely]] {
+            flags |= kOverflow;
+            return Infinity(sign);
+        }
+        return Pack(sign, static_cast<unsigned>(exponent), mantissa);
+    }
+    // Below the smallest normal: move onto the grid of 2^-16445; every bit
+    // pushed out below the new half-unit position only counts as "some".
+    const int shift = 1 - exponent;
+    const U64 sticky = rest != 0;
+    if (shift < 64) {
+        rest = (mantissa << (64 - shift)) | sticky;
+        mantissa >>= shift;
+    } else if (shift == 64) {
+        rest = mantissa | sticky;
+        mantissa = 0;
+    } else {
+        rest = 1;
+        mantissa = 0;
+    }
+    if (rest > kHalf || (rest == kHalf && (mantissa & 1)))
+        ++mantissa;
+    // Rounding up to 2^-16382 sets the integer bit: the smallest normal.
+    return Pack(sign, static_cast<unsigned>(mantissa >> 63), mantissa);
+}
+
+// At least one operand is a NaN. A signalling one raises kInvalid. Of two
+// NaNs the x87 delivers the one with the larger significand (compared as
+// stored, so a quiet NaN beats a signalling one); with equal significands,
+// the positive one, whatever the order of the operands. The result is quiet.
+inline Extended PropagateNaN(Extended a, Extended b, unsigned &flags)
+{
+    if (IsSignalling(a) || IsSignalling(b))
+        flags |= kInvalid;
+    Extended r;
+    if (!IsNaN(b))
+        r = a;
+    else if (!IsNaN(a))
+        r = b;
+    else if (a.mantissa != b.mantissa)
+        r = a.mantissa > b.mantissa ? a : b;
+    else
+        r = (a.signExponent & kSignBit) ? b : a;
+    r.mantissa |= kQuietBit;
+    return r;
+}
+
+// a + b with b's sign flipped by `negateB` (0 or 1), after the NaN test.
+inline Extended AddSigned(Extended a, Extended b, unsigned negateB, unsigned &flags)
+{
+    const unsigned expA = a.signExponent & kExpMask;
+    const unsigned expB = b.signExponent & kExpMask;
+    unsigned signA = a.signExponent >> 15;
+    unsigned signB = (b.signExponent >> 15) ^ negateB;
+
+    if (expA == kExpMask || expB == kExpMask) [[unlikely]] {
+        if (IsNaN(a) || IsNaN(b))
+            return PropagateNaN(a, b, flags);
+        if (expA == kExpMask && expB == kExpMask && signA != signB) {
+            flags |= kInvalid;
+            return kDefaultNaN;
+        }
+        return Infinity(expA == kExpMask ? signA : signB);
+    }
+    if (IsZero(b)) [[unlikely]] {
+        // x + 0 is x; (-0) + (-0) is -0 and any other sum of zeros +0.
+        if (IsZero(a))
+            return Zero(signA & signB);
+        return a;
+    }
+    if (IsZero(a)) [[unlikely]]
+        return Pack(signB, expB, b.mantissa);
+
+    Unpacked x = Normalise(a);
+    Unpacked y = Normalise(b);
+    if (x.exponent < y.exponent || (x.exponent == y.exponent && x.mantissa < y.mantissa)) {
+        const Unpacked t = x;
+        x = y;
+        y = t;
+        const unsigned s = signA;
+        signA = signB;
+        signB = s;
+    }
+    // The larger magnitude with its integer bit at bit 126: one bit of room
+    // for a carry and 63 guard bits; the smaller one aligned to it, whatever
+    // falls off the bottom kept as a sticky last bit. Bits fall off only 64
+    // or more binades apart, where a difference moves the leading bit by one
+    // place at most: the sticky bit stays far below the rounding position,
+    // and the big part's zero low bits keep it from faking an exact result.
+    const U128 big = static_cast<U128>(x.mantissa) << 63;
+    const int distance = x.exponent - y.exponent;
+    U128 small;
+    if (distance < 64) {
+        small = (static_cast<U128>(y.mantissa) << 63) >> distance;
+    } else if (distance < 127) {
+        const int down = distance - 63;
+        small = (y.mantissa >> down) | ((y.mantissa << (64 - down)) != 0);
+    } else {
+        small = 1;
+    }
+    U128 sum;
+    if (signA == signB) {
+        sum = big + small;
+    } else {
+        sum = big - small;
+        if (sum == 0)
+            return Zero(0);
+    }
+    const int shift = LeadingZeros(sum);
+    sum <<= shift;
+    return RoundAndPack(signA, x.exponent + 1 - shift, static_cast<U64>(sum >> 64),
+                        static_cast<U64>(sum), flags);
+}
+
+} // namespace
+
+namespace detail {
+
+Extended AddGeneral(Extended a, Extended b, unsigned negateB, unsigned &flags)
+{
+    return AddSigned(a, b, negateB, flags);
+}
+
+Extended MulGeneral(Extended a, Extended b, unsigned &flags)
+{
+    const unsigned expA = a.signExponent & kExpMask;
+    const unsigned expB = b.signExponent & kExpMask;
+    const unsigned sign = (a.signExponent ^ b.signExponent) >> 15;
+
+    if (expA == kExpMask || expB == kExpMask) [[unlikely]] {
+        if (IsNaN(a) || IsNaN(b))
+            return PropagateNaN(a, b, flags);
+        if (IsZero(a) || IsZero(b)) {
+            flags |= kInvalid;
+            return kDefaultNaN;
+        }
+        return Infinity(sign);
+    }
+    if (IsZero(a) || IsZero(b)) [[unlikely]]
+        return Zero(sign);
+
+    const Unpacked x = Normalise(a);
+    const Unpacked y = Normalise(b);
+    U128 product = static_cast<U128>(x.mantissa) * y.mantissa;
+    // Both integer bits set: the product is in [2^126, 2^128).
+    const int shift = static_cast<int>(static_cast<U64>(product >> 64) >> 63) ^ 1;
+    product <<= shift;
+    return RoundAndPack(sign, x.exponent + y.exponent - kBias + 1 - shift,
+                        static_cast<U64>(product >> 64), static_cast<U64>(product), flags);
+}
+
+Extended DivGeneral(Extended a, Extended b, unsigned &flags)
+{
+    const unsigned expA = a.signExponent & kExpMask;
+    const unsigned expB = b.signExponent & kExpMask;
+    const unsigned sign = (a.signExponent ^ b.signExponent) >> 15;
+
+    if (expA == kExpMask || expB == kExpMask) [[unlikely]] {
+        if (IsNaN(a) || IsNaN(b))
+            return PropagateNaN(a, b, flags);
+        if (expA == kExpMask && expB == kExpMask) {
+            flags |= kInvalid;
+            return kDefaultNaN;
+        }
+        return expA == kExpMask ? Infinity(sign) : Zero(sign);
+    }
+    if (IsZero(b)) [[unlikely]] {
+        if (IsZero(a)) {
+            flags |= kInvalid;
+            return kDefaultNaN;
+        }
+        flags |= kDivideByZero;
+        return Infinity(sign);
+    }
+    if (IsZero(a)) [[unlikely]]
+        return Zero(sign);
+
+    const Unpacked x = Normalise(a);
+    const Unpacked y = Normalise(b);
+    // The dividend shifted so that the quotient has exactly 64 bits.
+    int exponent = x.exponent - y.exponent + kBias;
+    U64 high = x.mantissa;
+    U64 low = 0;
+    if (x.mantissa >= y.mantissa) {
+        low = high << 63;
+        high >>= 1;
+    } else {
+        --exponent;
+    }
+    const QuotientRemainder qr = DivideNormalised(high, low, y.mantissa);
+    // What is left, as a fraction of one unit: zero, below or above a half
+    // (never exactly a half, see Div).
+    U64 rest = 0;
+    if (qr.remainder != 0)
+        rest = qr.remainder >= y.mantissa - qr.remainder ? kHalf | 1 : 1;
+    return RoundAndPack(sign, exponent, qr.quotient, rest, flags);
+}
+
+} // namespace detail
+
+std::int64_t RoundToInt64(Extended a, unsigned &flags)
+{
+    const int exponent = a.signExponent & kExpMask;
+    const bool negative = (a.signExponent & kSignBit) != 0;
+    const int power = exponent - kBias; // value = mantissa * 2^(power - 63)
+    if (power >= 63) {
+        // NaNs and infinities too; only -2^63 itself fits.
+        if (!(negative && power == 63 && a.mantissa == kIntegerBit))
+            flags |= kInvalid;
+        return INT64_MIN;
+    }
+    if (power < -1) // below a half (subnormals and zeros too)
+        return 0;
+    const int shift = 63 - power; // 1..64
+    U64 magnitude = shift == 64 ? 0 : a.mantissa >> shift;
+    const U64 rest = a.mantissa << (64 - shift);
+    if (rest > kHalf || (rest == kHalf && (magnitude & 1)))
+        ++magnitude;
+    if (magnitude >= kIntegerBit) {
+        if (!(negative && magnitude == kIntegerBit))
+            flags |= kInvalid;
+        return INT64_MIN;
+    }
+    const auto value = static_cast<std::int64_t>(magnitude);
+    return negative ? -value : value;
+}
+
+std::int64_t TruncToInt64(Extended a, unsigned &flags)
+{
+    const int exponent = a.signExponent & kExpMask;
+    const bool negative = (a.signExponent & kSignBit) != 0;
+    const int power = exponent - kBias;
+    if (power >= 63) {
+        if (!(negative && power == 63 && a.mantissa == kIntegerBit))
+            flags |= kInvalid;
+        return INT64_MIN;
+    }
+    if (power < 0)
+        return 0;
+    const auto value = static_cast<std::int64_t>(a.mantissa >> (63 - power));
+    return negative ? -value : value;
+}
+
+Extended FromInt64(std::int64_t n)
+{
+    if (n == 0)
+        return Zero(0);
+    const unsigned sign = n < 0;
+    const U64 magnitude = sign ? U64{0} - static_cast<U64>(n) : static_cast<U64>(n);
+    const int shift = LeadingZeros(magnitude);
+    return Pack(sign, static_cast<unsigned>(kBias + 63 - shift), magnitude << shift);
+}
+
+bool Equal(Extended a, Extended b)
+{
+    if (IsNaN(a) || IsNaN(b))
+        return false;
+    return (a.mantissa == b.mantissa && a.signExponent == b.signExponent) || (IsZero(a) && IsZero(b));
+}
+
+bool Less(Extended a, Extended b)
+{
+    if (IsNaN(a) || IsNaN(b) || (IsZero(a) && IsZero(b)))
+        return false;
+    const bool negA = (a.signExponent & kSignBit) != 0;
+    const bool negB = (b.signExponent & kSignBit) != 0;
+    if (negA != negB)
+        return negA;
+    // Canonical encodings order as (exponent, mantissa) within one sign.
+    const unsigned expA = a.signExponent & kExpMask;
+    const unsigned expB = b.signExponent & kExpMask;
+    const bool magnitudeLess = expA < expB || (expA == expB && a.mantissa < b.mantissa);
+    const bool magnitudeGreater = expA > expB || (expA == expB && a.mantissa > b.mantissa);
+    return negA ? magnitudeGreater : magnitudeLess;
+}
+
+bool LessEqual(Extended a, Extended b) { return Less(a, b) || Equal(a, b); }
+
+} // namespace vrh::soft

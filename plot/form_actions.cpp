@@ -1,0 +1,81 @@
+// The buttons' actions on the fields, the red labels and the picture.
+#include "plot/form_actions.h"
+
+#include "model/format.h"
+#include "model/frame.h"
+#include "model/reading.h"
+#include "model/throw.h"
+#include "plot/curve_colors.h"
+#include "plot/plot_drawing.h"
+#include "plot/plot_surface.h"
+
+#include <optional>
+
+namespace vrh {
+namespace {
+
+// Shows the picture when the action ends, also when it ends by an error.
+class PictureRefresh {
+public:
+    explicit PictureRefresh(FormView &view) : view_(view) {}
+    ~PictureRefresh() { view_.RefreshPicture(); }
+    PictureRefresh(const PictureRefresh &) = delete;
+    PictureRefresh &operator=(const PictureRefresh &) = delete;
+
+private:
+    FormView &view_;
+};
+
+} // namespace
+
+void DrawAction(FormView &view)
+{
+    using Field = FormView::Field;
+    PlotSurface &surface = view.Picture();
+    const PlotGeometry geometry = GeometryForControl(surface.controlWidth(), surface.controlHeight());
+    view.SetFieldReadOnly(Field::V0, false);
+    const std::optional<Real> v0 = ReadReal(view.FieldText(Field::V0));
+    if (!v0) {
+        view.EnterField(Field::V0);
+        view.ShowMessage("Chybně zadaný údaj v0");
+        return;
+    }
+    const std::optional<Real> k = ReadReal(view.FieldText(Field::K));
+    if (!k) {
+        view.EnterField(Field::K);
+        view.ShowMessage("Chybně zadaný údaj k");
+        return;
+    }
+    const ThrowResults results = ComputeThrow(*v0);
+    const std::string hMaxText = FormatResult(results.h_max);
+    view.ShowResult(FormView::Result::TimeToTop, FormatResult(results.t_v));
+    view.ShowResult(FormView::Result::TopHeight, hMaxText);
+    // The picture shows the very text that the h_max label now shows.
+    const PictureRefresh refresh(view);
+    DrawPlot(surface, *v0, *k, results, geometry, hMaxText);
+}
+
+void NewInputAction(FormView &view)
+{
+    view.SetFieldReadOnly(FormView::Field::V0, true);
+    view.ClearField(FormView::Field::K);
+    view.EnterField(FormView::Field::K);
+    curveIndex = NextCurveIndex(curveIndex);
+}
+
+void EraseAction(FormView &view)
+{
+    {
+        const PictureRefresh refresh(view);
+        ErasePlot(view.Picture(), view.OuterWidth(), view.OuterHeight());
+    }
+    view.ClearField(FormView::Field::V0);
+    view.ClearField(FormView::Field::K);
+    view.ShowResult(FormView::Result::TopHeight, "");
+    view.ShowResult(FormView::Result::TimeToTop, "");
+    view.SetFieldReadOnly(FormView::Field::V0, false);
+    view.EnterField(FormView::Field::V0);
+    curveIndex = 0;
+}
+
+} // namespace vrh

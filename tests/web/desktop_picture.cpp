@@ -1,0 +1,172 @@
+// The desktop's picture for the page's tests: runs a sequence of the main
+// window's actions through the shared FormActions with the desktop's text
+// painter (Qt, offscreen) and writes the picture as a binary PPM, and on
+// standard output, as JSON, the red labels, the messages and error boxes,
+// the picture's state and the box of every text painted since the last
+// erase (the page's glyphs may differ inside those boxes, nothing else), and
+// the texts of the About window and of the confirmation.
+//
+// Usage: desktop_picture PICTURE.ppm STEP...
+//   v0=TEXT  k=TEXT   set a field's text
+//   draw              "Kreslení" (an error becomes the error box's text)
+//   new               "Nové zadání"
+//   erase             "Mazání"
+#include "model/extended.h"
+#include "plot/form_actions.h"
+#include "plot/form_texts.h"
+#include "plot/plot_surface.h"
+#include "plot/qt_text_painter.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vrh;
+
+// The desktop's painter, noting each text's box.
+class RecordingPainter : public TextPainter {
+public:
+    struct Box {
+        int x, y, width, height;
+        std::string text;
+    };
+
+    int PaintText(Raster &raster, int x, int y, const std::string &text, int pixelSize, Rgb colour,
+                  Rgb brush) override
+    {
+        const int advance = QtTextPainter::Instance().PaintText(raster, x, y, text, pixelSize, colour, brush);
+        const QFontMetrics metrics(QtTextPainter::FontForPixels(pixelSize));
+        boxes.push_back({x, y, advance, metrics.height(), text});
+        return advance;
+    }
+
+    std::vector<Box> boxes;
+};
+
+// The main window as the actions see it, without widgets.
+class TestView : public FormView {
+public:
+    explicit TestView(RecordingPainter &painter) : surface_(585, 441, painter, kBlackRgb) {}
+
+    std::string FieldText(Field field) const override { return fields_[Index(field)]; }
+    void ClearField(Field field) override { fields_[Index(field)].clear(); }
+    void SetFieldReadOnly(Field field, bool readOnly) override { readOnly_[Index(field)] = readOnly; }
+    void EnterField(Field) override {}
+    void ShowResult(Result result, const std::string &text) override
+    {
+        results_[result == Result::TimeToTop ? 0 : 1] = text;
+    }
+    void ShowMessage(const std::string &text) override { messages.push_back(text); }
+    PlotSurface &Picture() override { return surface_; }
+    void RefreshPicture() override {}
+    int OuterWidth() const override { return 796; }
+    int OuterHeight() const override { return 567; }
+
+    void SetField(Field field, const std::string &text) { fields_[Index(field)] = text; }
+    const std::string &ResultText(int index) const { return results_[index]; }
+    bool ReadOnly(Field field) const { return readOnly_[Index(field)]; }
+
+    std::vector<std::string> messages;
+
+private:
+    static int Index(Field field) { return field == Field::V0 ? 0 : 1; }
+
+    PlotSurface surface_;
+    std::string fields_[2] = {"10", "0.008"};
+    std::string results_[2];
+    bool readOnly_[2] = {false, false};
+};
+
+bool WritePpm(const std::string &path, const Raster *raster)
+{
+    std::ofstream out(path, std::ios::binary);
+    if (!raster) {
+        out << "P6\n0 0\n255\n";
+        return bool(out);
+    }
+    out << "P6\n" << raster->width() << ' ' << raster->height() << "\n255\n";
+    for (int y = 0; y < raster->height(); ++y) {
+        for (int x = 0; x < raster->width(); ++x) {
+            const Rgb p = raster->pixel(x, y);
+            const char rgb[3] = {char((p >> 16) & 0xff), char((p >> 8) & 0xff), char(p & 0xff)};
+            out.write(rgb, 3);
+        }
+    }
+    return bool(out);
+}
+
+QString Q(const std::string &text) { return QString::fromStdString(text); }
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: desktop_picture PICTURE.ppm [v0=TEXT|k=TEXT|draw|new|erase]...\n");
+        return 2;
+    }
+
+    RecordingPainter painter;
+    TestView view(painter);
+    for (int i = 2; i < argc; ++i) {
+        const std::string step = argv[i];
+        if (step.rfind("v0=", 0) == 0) {
+            view.SetField(FormView::Field::V0, step.substr(3));
+        } else if (step.rfind("k=", 0) == 0) {
+            view.SetField(FormView::Field::K, step.substr(2));
+        } else if (step == "draw") {
+            try {
+                DrawAction(view);
+            } catch (const std::exception &e) {
+                view.messages.push_back(WithFinalStop(e.what()));
+            }
+        } else if (step == "new") {
+            NewInputAction(view);
+        } else if (step == "erase") {
+            EraseAction(view);
+            painter.boxes.clear();
+        } else {
+            std::fprintf(stderr, "desktop_picture: unknown step '%s'\n", step.c_str());
+            return 2;
+        }
+    }
+
+    if (!WritePpm(argv[1], view.Picture().picture())) {
+        std::fprintf(stderr, "desktop_picture: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    QJsonArray boxes;
+    for (const auto &box : painter.boxes)
+        boxes.append(QJsonObject{{"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height},
+                                 {"text", Q(box.text)}});
+    QJsonArray messages;
+    for (const auto &message : view.messages)
+        messages.append(Q(message));
+    const QJsonObject report{
+        {"t_v", Q(view.ResultText(0))},
+        {"h_max", Q(view.ResultText(1))},
+        {"messages", messages},
+        {"picture", view.Picture().picture() != nullptr},
+        {"visible", view.Picture().isVisible()},
+        {"v0ReadOnly", view.ReadOnly(FormView::Field::V0)},
+        {"boxes", boxes},
+        {"about", Q(AboutText())},
+        {"question", QString::fromUtf8(kQuitQuestion)},
+    };
+    std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::fputs("\n", stdout);
+    return 0;
+}

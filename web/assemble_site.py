@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Assembles the web page's site: the page's files, the module (vrh.js), the
+Liberation Sans faces cut down to the characters the program shows (with
+their licence), and the service worker stamped with the site's file list and
+a version taken from the files' contents. The folder is made anew, so it holds
+exactly what the page needs."""
+
+import argparse
+import hashlib
+import json
+import pathlib
+import shutil
+import subprocess
+import sys
+
+# Characters kept besides those of the texts: what a pupil may type into a
+# field or the help text (printable ASCII and the Czech letters), and the
+# non-breaking space of the page.
+CZECH = "áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ"
+EXTRA = "".join(chr(c) for c in range(0x20, 0x7F)) + CZECH + "\u00a0"
+
+FACES = {
+    "LiberationSans-Regular": "LiberationSans-Regular.ttf",
+    "LiberationSans-Bold": "LiberationSans-Bold.ttf",
+}
+
+
+def characters(text_files):
+    """Every character of the given texts (UTF-8) and the extra ones, printable only."""
+    chars = set(EXTRA)
+    for path in text_files:
+        chars.update(pathlib.Path(path).read_text(encoding="utf-8"))
+    return "".join(sorted(c for c in chars if c.isprintable() or c == "\u00a0"))
+
+
+def subset_fonts(pyftsubset, font_dir, out_dir, text):
+    """The two faces cut down to `text`: woff2 where the brotli module is
+    there, else woff. Returns the extension used."""
+    out_dir.mkdir(parents=True, exist_ok=True)
+    for flavour in ("woff2", "woff"):
+        ok = True
+        for name, ttf in FACES.items():
+            result = subprocess.run(
+                [pyftsubset, str(pathlib.Path(font_dir) / ttf),
+                 f"--text={text}", f"--flavor={flavour}",
+                 "--layout-features=kern,liga", "--no-hinting", "--desubroutinize",
+                 "--name-IDs=*", "--name-legacy", "--name-languages=*",
+                 f"--output-file={out_dir / (name + '.' + flavour)}"],
+                capture_output=True, text=True)
+            if result.returncode != 0:
+                ok = False
+                sys.stderr.write(result.stderr)
+                break
+        if ok:
+            return flavour
+        for leftover in out_dir.glob(f"*.{flavour}"):
+            leftover.unlink()
+    sys.exit("assemble_site: pyftsubset could not write the fonts")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--module", required=True, help="the built vrh.js")
+    parser.add_argument("--pyftsubset", required=True)
+    parser.add_argument("--fonts", required=True, help="folder of the Liberation Sans TTF files")
+    parser.add_argument("--font-license", required=True)
+    parser.add_argument("--texts", nargs="+", required=True, help="files whose characters the fonts keep")
+    parser.add_argument("--files", nargs="+", required=True, help="the page's own files")
+    args = parser.parse_args()
+
+    site = pathlib.Path(args.site)
+    if site.exists():
+        shutil.rmtree(site)
+    site.mkdir(parents=True)
+
+    for path in args.files:
+        shutil.copyfile(path, site / pathlib.Path(path).name)
+    shutil.copyfile(args.module, site / "vrh.js")
+
+    fonts = site / "fonts"
+    flavour = subset_fonts(args.pyftsubset, args.fonts, fonts, characters(args.texts))
+    shutil.copyfile(args.font_license, fonts / "LICENSE.txt")
+    if flavour != "woff2":
+        css = site / "vrh.css"
+        css.write_text(css.read_text(encoding="utf-8")
+                       .replace('.woff2") format("woff2")', '.woff") format("woff")'), encoding="utf-8")
+
+    # The service worker caches every file of the site but itself; the
+    # folder's own address stands for index.html too.
+    files = sorted(p.relative_to(site).as_posix() for p in site.rglob("*")
+                   if p.is_file() and p.name != "sw.js")
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode())
+        digest.update((site / name).read_bytes())
+    worker = site / "sw.js"
+    stamped = (worker.read_text(encoding="utf-8")
+               .replace('"__VRH_VERSION__"', json.dumps(digest.hexdigest()[:16]))
+               .replace('["__VRH_FILES__"]', json.dumps(["./"] + files)))
+    worker.write_text(stamped, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

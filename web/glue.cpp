@@ -1,0 +1,176 @@
+// The web page's side of the main window: the fields, red labels, messages
+// and picture of the page as a FormView, the browser's text painting as a
+// TextPainter, and the functions that the page's buttons call. The buttons'
+// logic stays in plot/form_actions.cpp; the page only shows what it asks for.
+#include "model/extended.h"
+#include "plot/form_actions.h"
+#include "plot/form_texts.h"
+#include "plot/plot_surface.h"
+#include "plot/text_painter.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+// The page's side (web/app.js) is the object `page` handed to the module
+// when it is created; these calls reach it.
+
+EM_JS(int, vrh_js_field_text_length, (int field), { return lengthBytesUTF8(Module.page.fieldText(field)); });
+
+EM_JS(void, vrh_js_field_text_copy, (int field, char *buffer, int size),
+      { stringToUTF8(Module.page.fieldText(field), buffer, size); });
+
+EM_JS(void, vrh_js_clear_field, (int field), { Module.page.clearField(field); });
+
+EM_JS(void, vrh_js_set_field_read_only, (int field, int readOnly),
+      { Module.page.setFieldReadOnly(field, readOnly !== 0); });
+
+EM_JS(void, vrh_js_enter_field, (int field), { Module.page.enterField(field); });
+
+EM_JS(void, vrh_js_show_result, (int result, const char *text),
+      { Module.page.showResult(result, UTF8ToString(text)); });
+
+EM_JS(void, vrh_js_show_message, (const char *text), { Module.page.showMessage(UTF8ToString(text)); });
+
+EM_JS(void, vrh_js_show_error, (const char *text), { Module.page.showError(UTF8ToString(text)); });
+
+// The raster's pixels go to the page as a view on the module's memory, valid
+// for this call only (the memory may grow later).
+EM_JS(void, vrh_js_show_picture, (const std::uint32_t *pixels, int width, int height, int visible), {
+    const view = pixels ? HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height) : null;
+    Module.page.showPicture(view, width, height, visible !== 0);
+});
+
+EM_JS(int, vrh_js_paint_text,
+      (std::uint32_t * pixels, int width, int height, int x, int y, const char *text, int pixelSize,
+       std::uint32_t colour, std::uint32_t brush),
+      {
+          const view = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
+          return Module.page.paintText(view, width, height, x, y, UTF8ToString(text), pixelSize, colour >>> 0,
+                                       brush >>> 0);
+      });
+
+namespace vrh {
+namespace {
+
+// The size of the window's area on the page, the desktop window's design
+// size: "Mazání" erases this much, which covers the whole picture.
+constexpr int kOuterWidth = 796;
+constexpr int kOuterHeight = 567;
+
+// The picture control's size, as on the desktop.
+constexpr int kPictureWidth = 585;
+constexpr int kPictureHeight = 441;
+
+// Texts are painted by the browser with the page's own Liberation Sans, then
+// cut to hard pixels, on the opaque box the surface asks for.
+class PageTextPainter : public TextPainter {
+public:
+    int PaintText(Raster &raster, int x, int y, const std::string &text, int pixelSize, Rgb colour,
+                  Rgb brush) override
+    {
+        return vrh_js_paint_text(raster.pixels(), raster.width(), raster.height(), x, y, text.c_str(), pixelSize,
+                                 colour, brush);
+    }
+};
+
+class PageView : public FormView {
+public:
+    PageView() : surface_(kPictureWidth, kPictureHeight, painter_, kBlackRgb) {}
+
+    std::string FieldText(Field field) const override
+    {
+        const int length = vrh_js_field_text_length(Index(field));
+        std::string text(static_cast<std::size_t>(length) + 1, '\0');
+        vrh_js_field_text_copy(Index(field), text.data(), length + 1);
+        text.resize(static_cast<std::size_t>(length));
+        return text;
+    }
+
+    void ClearField(Field field) override { vrh_js_clear_field(Index(field)); }
+
+    void SetFieldReadOnly(Field field, bool readOnly) override
+    {
+        vrh_js_set_field_read_only(Index(field), readOnly ? 1 : 0);
+    }
+
+    void EnterField(Field field) override { vrh_js_enter_field(Index(field)); }
+
+    void ShowResult(Result result, const std::string &text) override
+    {
+        vrh_js_show_result(Index(result), text.c_str());
+    }
+
+    void ShowMessage(const std::string &text) override { vrh_js_show_message(text.c_str()); }
+
+    PlotSurface &Picture() override { return surface_; }
+
+    void RefreshPicture() override
+    {
+        const Raster *raster = surface_.picture();
+        vrh_js_show_picture(raster ? raster->pixels() : nullptr, raster ? raster->width() : 0,
+                            raster ? raster->height() : 0, surface_.isVisible() ? 1 : 0);
+    }
+
+    int OuterWidth() const override { return kOuterWidth; }
+    int OuterHeight() const override { return kOuterHeight; }
+
+    // The error box, for an error that ends an action.
+    void ShowError(const std::string &text) { vrh_js_show_error(WithFinalStop(text).c_str()); }
+
+private:
+    static int Index(Field field) { return field == Field::V0 ? 0 : 1; }
+    static int Index(Result result) { return result == Result::TimeToTop ? 0 : 1; }
+
+    PageTextPainter painter_;
+    PlotSurface surface_;
+};
+
+PageView &View()
+{
+    static PageView view;
+    return view;
+}
+
+// Runs a button's action like the desktop's general error handler: an error
+// that ends it (an arithmetic error of a drawing) becomes the error box, what
+// was drawn stays, and the page goes on.
+template <class Action>
+void Guarded(Action action)
+{
+    try {
+        action(View());
+    } catch (const std::exception &e) {
+        View().ShowError(e.what());
+    } catch (...) {
+        View().ShowError("Unknown error");
+    }
+}
+
+} // namespace
+} // namespace vrh
+
+extern "C" {
+
+// "Kreslení".
+EMSCRIPTEN_KEEPALIVE void vrh_draw() { vrh::Guarded(vrh::DrawAction); }
+
+// "Nové zadání".
+EMSCRIPTEN_KEEPALIVE void vrh_new_input() { vrh::Guarded(vrh::NewInputAction); }
+
+// "Mazání".
+EMSCRIPTEN_KEEPALIVE void vrh_erase() { vrh::Guarded(vrh::EraseAction); }
+
+// The About window's help text (UTF-8, lines joined by "\n").
+EMSCRIPTEN_KEEPALIVE const char *vrh_about_text()
+{
+    static const std::string text = vrh::AboutText();
+    return text.c_str();
+}
+
+// The question asked before the program ends.
+EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::kQuitQuestion; }
+
+} // extern "C"
