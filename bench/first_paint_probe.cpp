@@ -2,8 +2,10 @@
 // watches for the first paint of any window. Once that paint has been
 // flushed and the display server has answered a request sent after it (so
 // the pixels are there), it prints the wall clock and the peak memory so far
-// and leaves the event loop:
+// with the processor time and the peak memory so far, and leaves the event
+// loop:
 //   first-paint-us: <CLOCK_REALTIME in microseconds>
+//   cpu-us: <this process's processor time, user and system, in microseconds>
 //   VmHWM: <kB> kB
 // bench/startup.sh takes the start time itself just before it starts the
 // program. Not part of the program itself.
@@ -20,10 +22,10 @@
 
 namespace {
 
-long long RealtimeMicroseconds()
+long long Microseconds(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
+    clock_gettime(clock, &now);
     return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
@@ -33,14 +35,15 @@ void Report()
     // server has handled the flushed picture before it.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         screen->grabWindow(0, 0, 0, 1, 1);
-    const long long at = RealtimeMicroseconds();
+    const long long at = Microseconds(CLOCK_REALTIME);
+    const long long cpu = Microseconds(CLOCK_PROCESS_CPUTIME_ID);
     QByteArray hwm;
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray &line : status.readAll().split('\n'))
             if (line.startsWith("VmHWM:"))
                 hwm = line.simplified();
-    std::printf("first-paint-us: %lld\n%s\n", at, hwm.constData());
+    std::printf("first-paint-us: %lld\ncpu-us: %lld\n%s\n", at, cpu, hwm.constData());
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }

@@ -10,7 +10,9 @@
 # Time: from just before the program is started (the shell's clock) to the
 # moment its first painted window has been flushed and the X server has
 # answered after it (first_paint_probe.cpp's clock); not to the process's
-# exit. Memory: the peak resident size (VmHWM) at that moment.
+# exit. Processor time: what the process itself used up to then (user and
+# system; the X server's share is not in it), the figure that the machine's
+# other load disturbs least. Memory: the peak resident size (VmHWM) then.
 #   bench/startup.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 build=${1:-build/release}
@@ -31,17 +33,18 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
-measure() { # NAME: appends "microseconds peak-KiB" to $work/NAME
-  local start output painted hwm
+measure() { # NAME: appends "wall-us peak-KiB cpu-us" to $work/NAME
+  local start output painted hwm cpu
   start=${EPOCHREALTIME/./}
   output=$("${binary[$1]}" 2>/dev/null)
   painted=$(awk '/^first-paint-us:/ {print $2}' <<<"$output")
+  cpu=$(awk '/^cpu-us:/ {print $2}' <<<"$output")
   hwm=$(awk '/^VmHWM:/ {print $2}' <<<"$output")
-  if [ -z "$painted" ] || [ -z "$hwm" ]; then
+  if [ -z "$painted" ] || [ -z "$cpu" ] || [ -z "$hwm" ]; then
     echo "startup.sh: $1 printed no first paint" >&2
     exit 1
   fi
-  echo "$((painted - start)) $hwm" >>"$work/$1"
+  echo "$((painted - start)) $hwm $cpu" >>"$work/$1"
 }
 
 for name in "${names[@]}"; do "${binary[$name]}" >/dev/null 2>&1; done # warm the caches
@@ -54,14 +57,15 @@ median() { sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 column() { cut -d' ' -f"$2" "$work/$1"; }
 ratios() { paste -d' ' <(column program "$2") <(column "$1" "$2") | awk '{printf "%.4f\n", $1 / $2}' | median; }
 
-printf 'start to first paint, median of %d rounds:\n' "$rounds"
+printf 'start to first paint, medians of %d rounds:\n' "$rounds"
+printf '  %-8s %9s %9s %9s\n' '' 'time' 'cpu' 'memory'
 for name in "${names[@]}"; do
-  printf '  %-8s %7.1f ms   %6.1f MB\n' "$name" "$(column "$name" 1 | median | awk '{print $1 / 1000}')" \
-    "$(column "$name" 2 | median | awk '{print $1 / 1024}')"
+  printf '  %-8s %6.1f ms %6.1f ms %6.1f MB\n' "$name" "$(column "$name" 1 | median | awk '{print $1 / 1000}')" \
+    "$(column "$name" 3 | median | awk '{print $1 / 1000}')" "$(column "$name" 2 | median | awk '{print $1 / 1024}')"
 done
 for yardstick in widgets bare; do
-  printf 'program / %-8s time %.2fx   memory %.2fx   (medians of the paired ratios)\n' "$yardstick" \
-    "$(ratios "$yardstick" 1)" "$(ratios "$yardstick" 2)"
+  printf 'program / %-8s time %.2fx   cpu %.2fx   memory %.2fx   (medians of the paired ratios)\n' "$yardstick" \
+    "$(ratios "$yardstick" 1)" "$(ratios "$yardstick" 3)" "$(ratios "$yardstick" 2)"
 done
 time_ratio=$(ratios widgets 1)
 memory_ratio=$(ratios widgets 2)
