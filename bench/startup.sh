@@ -24,8 +24,9 @@ for name in "${names[@]}"; do
   [ -x "${binary[$name]}" ] || { echo "startup.sh: no ${binary[$name]}: build the bench targets" >&2; exit 1; }
 done
 
+xvfb=
 work=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -36,7 +37,7 @@ export QT_QPA_PLATFORM=xcb
 measure() { # NAME: appends "wall-us peak-KiB cpu-us" to $work/NAME
   local start output painted hwm cpu
   start=${EPOCHREALTIME/./}
-  output=$("${binary[$1]}" 2>/dev/null)
+  output=$("${binary[$1]}" 2>/dev/null) || true
   painted=$(awk '/^first-paint-us:/ {print $2}' <<<"$output")
   cpu=$(awk '/^cpu-us:/ {print $2}' <<<"$output")
   hwm=$(awk '/^VmHWM:/ {print $2}' <<<"$output")
@@ -47,7 +48,7 @@ measure() { # NAME: appends "wall-us peak-KiB cpu-us" to $work/NAME
   echo "$((painted - start)) $hwm $cpu" >>"$work/$1"
 }
 
-for name in "${names[@]}"; do "${binary[$name]}" >/dev/null 2>&1; done # warm the caches
+for name in "${names[@]}"; do "${binary[$name]}" >/dev/null 2>&1 || true; done # warm the caches
 for round in $(seq "$rounds"); do
   if ((round % 2)); then order=(program widgets bare); else order=(bare widgets program); fi
   for name in "${order[@]}"; do measure "$name"; done

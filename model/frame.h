@@ -32,9 +32,11 @@ constexpr std::int32_t TimeAxisRow(PlotGeometry g) { return g.H - 39; }
 constexpr std::int64_t FlightColumns(PlotGeometry g) { return std::int64_t{g.W} - kTimeOriginColumn; }
 constexpr std::int64_t HeightRows(PlotGeometry g) { return std::int64_t{g.H} - 40; }
 
-// The curve is drawn with a 3-pixel pen. Once a point's column lies this far
-// past the picture's last column, no line from it can reach back into the
-// picture, so nothing more of the curve can be seen.
+// The curve is drawn with a 3-pixel pen, which reaches 1.5 pixels beside its
+// line: a step that starts at column pictureWidth still paints the picture's
+// last column. The stepping goes on while a point lies at most this many
+// columns past the picture's width, two columns more in hand than the pen
+// needs; after that nothing more of the curve can be seen.
 inline constexpr std::int32_t kCurvePenReach = 2;
 
 constexpr bool CurveCanStillBeSeen(std::int32_t column, std::int32_t pictureWidth)
