@@ -21,12 +21,11 @@ struct Row {
 };
 constexpr Row kReference[] = {{"10", "0.008"}, {"10", "0"}, {"20", "0.008"}, {"10", "0.1"}};
 
-// Stops once the curve is past the right edge of the 585-pixel picture plus
-// the half width of the 3-pixel pen, as the drawing does.
+// Stops where the drawing stops on the 585-pixel picture.
 bool KeepWithinPicture(const CurveStep &s)
 {
     benchmark::DoNotOptimize(s.point);
-    return s.point.x <= 587;
+    return CurveCanStillBeSeen(s.point.x, 585);
 }
 
 void ReadComputeFormat(benchmark::State &state)

@@ -81,15 +81,15 @@ void OneDrawing(Real v0, Real k, PlotGeometry geometry)
         Require(LooksLikeAResult(FormatResult(r.t_v)));
         Require(LooksLikeAResult(FormatResult(r.h_max)));
         std::int64_t steps = 0;
-        const std::int32_t rightEdge = geometry.W + 100;
+        const std::int32_t pictureWidth = geometry.W + 100; // the control that gave this geometry
         TraceCurve(v0, k, r, geometry, [&](const CurveStep &s) {
             ++steps;
-            Require(s.point.x == 40 + s.step);
-            return s.point.x <= rightEdge + 2;
+            Require(s.point.x == kTimeOriginColumn + s.step);
+            return CurveCanStillBeSeen(s.point.x, pictureWidth);
         });
-        Require(steps <= rightEdge);
+        Require(steps <= pictureWidth);
         const std::vector<TimeTick> ticks = TimeTicks(r, geometry);
-        Require(ticks.size() <= static_cast<std::size_t>(std::abs(geometry.W - 40)) + 1);
+        Require(ticks.size() <= static_cast<std::size_t>(std::abs(FlightColumns(geometry))) + 1);
     } catch (const ArithmeticError &) {
         // One of the program's error boxes: a normal outcome.
     }
