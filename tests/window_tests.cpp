@@ -500,8 +500,8 @@ private slots:
         QTest::addColumn<QString>("text");
         const char *lines[] = {
             "     Program vykresluje grafy vrhu svisle vzhůru s odporem prostředí.. ",
-            "Zadává se: počáteční rychlost v m/s, koeficient odporu prostředí, je-li k = 0, pak se jedná o pohyb bez "
-            "odporu ",
+            // One long line: the box wraps it, the text does not.
+            "Zadává se: počáteční rychlost v m/s, koeficient odporu prostředí, je-li k = 0, pak se jedná o pohyb bez odporu ",
             "prostředí. ",
             "",
             "Volby:",
