@@ -28,6 +28,15 @@ private:
 
 } // namespace
 
+std::string ResultAccessibleName(FormView::Result result, const std::string &text)
+{
+    const bool time = result == FormView::Result::TimeToTop;
+    const std::string name = time ? "t_v" : "h_max";
+    if (text.empty())
+        return name;
+    return name + " = " + text + (time ? " s" : " m");
+}
+
 void DrawAction(FormView &view)
 {
     using Field = FormView::Field;

@@ -35,6 +35,10 @@ public:
     virtual int OuterHeight() const = 0;
 };
 
+// What a screen reader hears for a red label showing `text`: "t_v = 1.02 s",
+// "h_max = 5.10 m", or just "t_v" / "h_max" while it is empty.
+std::string ResultAccessibleName(FormView::Result result, const std::string &text);
+
 // "Kreslení": makes v0 editable, reads v0 and then k (an unreadable text is
 // answered by "Chybně zadaný údaj v0" or "… k" with the focus back in its
 // field), shows t_v and h_max in the red labels and draws the next curve.

@@ -164,11 +164,7 @@ void TForm1::ShowResult(Result result, const std::string &text)
     const QString caption = QString::fromStdString(text);
     label->setText(caption);
     label->adjustSize();
-    const bool isTime = result == Result::TimeToTop;
-    const QString name = isTime ? QStringLiteral("t_v") : QStringLiteral("h_max");
-    label->setAccessibleName(caption.isEmpty() ? name
-                                               : name + QStringLiteral(" = ") + caption +
-                                                     (isTime ? QStringLiteral(" s") : QStringLiteral(" m")));
+    label->setAccessibleName(QString::fromStdString(ResultAccessibleName(result, text)));
 }
 
 void TForm1::ShowMessage(const std::string &text)

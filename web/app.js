@@ -10,8 +10,6 @@
 
   const fields = [byId("Edit1"), byId("Edit2")];
   const results = [byId("Label2"), byId("Label3")];
-  // A red label's accessible name: "t_v = 1.02 s", or just "t_v" when empty.
-  const resultNames = [["t_v", " s"], ["h_max", " m"]];
   const canvas = byId("obrazek");
   const messageBox = byId("messageBox");
   const messageText = byId("messageText");
@@ -302,10 +300,9 @@
     clearField: (field) => { fields[field].value = ""; },
     setFieldReadOnly: (field, readOnly) => { fields[field].readOnly = readOnly; },
     enterField: (field) => enterField(fields[field]),
-    showResult: (result, text) => {
-      const [name, unit] = resultNames[result];
+    showResult: (result, text, accessibleName) => {
       results[result].textContent = text;
-      results[result].setAttribute("aria-label", text ? `${name} = ${text}${unit}` : name);
+      results[result].setAttribute("aria-label", accessibleName);
     },
     showMessage: (text) => showBox(text, false),
     showError: (text) => showBox(text, true),

@@ -29,8 +29,8 @@ EM_JS(void, vrh_js_set_field_read_only, (int field, int readOnly),
 
 EM_JS(void, vrh_js_enter_field, (int field), { Module.page.enterField(field); });
 
-EM_JS(void, vrh_js_show_result, (int result, const char *text),
-      { Module.page.showResult(result, UTF8ToString(text)); });
+EM_JS(void, vrh_js_show_result, (int result, const char *text, const char *accessibleName),
+      { Module.page.showResult(result, UTF8ToString(text), UTF8ToString(accessibleName)); });
 
 EM_JS(void, vrh_js_show_message, (const char *text), { Module.page.showMessage(UTF8ToString(text)); });
 
@@ -100,7 +100,7 @@ public:
 
     void ShowResult(Result result, const std::string &text) override
     {
-        vrh_js_show_result(Index(result), text.c_str());
+        vrh_js_show_result(Index(result), text.c_str(), ResultAccessibleName(result, text).c_str());
     }
 
     void ShowMessage(const std::string &text) override { vrh_js_show_message(text.c_str()); }
