@@ -3,8 +3,6 @@
 
 #include "plot/text_painter.h"
 
-#include <cmath>
-
 namespace vrh {
 
 int PixelsForPoints(int points)
@@ -20,7 +18,7 @@ PlotSurface::PlotSurface(int controlWidth, int controlHeight, TextPainter &text,
 {
 }
 
-Raster &PlotSurface::Picture()
+Raster &PlotSurface::CreatedPicture()
 {
     if (!picture_)
         picture_ = std::make_unique<Raster>(controlWidth_, controlHeight_, kWhiteRgb);
@@ -35,7 +33,7 @@ void PlotSurface::MoveTo(int x, int y)
 
 void PlotSurface::LineTo(int x, int y)
 {
-    Raster &raster = Picture();
+    Raster &raster = CreatedPicture();
     if (penWidth_ <= 1)
         raster.ThinLine(positionX_, positionY_, x, y, penColor_);
     else
@@ -46,7 +44,7 @@ void PlotSurface::LineTo(int x, int y)
 
 void PlotSurface::TextOut(int x, int y, const std::string &text)
 {
-    Raster &raster = Picture();
+    Raster &raster = CreatedPicture();
     const int pixels = PixelsForPoints(fontPoints_);
     const int advance = text_.PaintText(raster, x, y, text, pixels < 1 ? 1 : pixels, fontColor_, brushColor_);
     positionX_ = x + advance;
@@ -55,7 +53,7 @@ void PlotSurface::TextOut(int x, int y, const std::string &text)
 
 void PlotSurface::FillRect(PixelRect rect)
 {
-    Picture().Fill(rect, brushColor_);
+    CreatedPicture().Fill(rect, brushColor_);
 }
 
 } // namespace vrh

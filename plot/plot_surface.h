@@ -35,8 +35,9 @@ public:
     int penWidth() const { return penWidth_; }
     void setPenColor(Rgb colour) { penColor_ = colour; }
     void setPenWidth(int width) { penWidth_ = width; }
-    // Solid is the one style the picture draws with.
-    void setPenStyle(PenStyle style) { penStyle_ = style; }
+    // Every line of the picture is solid, the one style there is; the drawing
+    // still sets it where its steps say so.
+    void setPenStyle(PenStyle) {}
     int fontSize() const { return fontPoints_; }
     Rgb fontColor() const { return fontColor_; }
     void setFontSize(int points) { fontPoints_ = points; }
@@ -60,7 +61,8 @@ public:
     void FillRect(PixelRect rect);
 
 private:
-    Raster &Picture();
+    // The picture, created white on first use.
+    Raster &CreatedPicture();
 
     int controlWidth_;
     int controlHeight_;
@@ -71,7 +73,6 @@ private:
     int positionY_ = 0;
     Rgb penColor_ = kBlackRgb;
     int penWidth_ = 1;
-    PenStyle penStyle_ = PenStyle::Solid;
     int fontPoints_ = 8;
     Rgb fontColor_;
     Rgb brushColor_ = kWhiteRgb;
