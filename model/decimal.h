@@ -22,7 +22,8 @@ VRH_MODEL_BEGIN
 // 2^-16445 -> "3.64519953188247460253e-4951".
 //
 // The work grows with the magnitude of the binary exponent: well under a
-// microsecond for ordinary values, about a millisecond near 10^-4950.
+// microsecond for ordinary values, about 10 microseconds at the ends of the
+// range (near 10^-4950 and 10^4932).
 std::string DecimalText(Real x, int digits = 21);
 
 VRH_MODEL_END

@@ -75,6 +75,25 @@ const Case kCases[] = {
     {"smallest normal", {0x0001, 0x8000000000000000}, 21, "3.36210314311209350626e-4932"},
     {"largest finite", {0x7FFE, 0xFFFFFFFFFFFFFFFF}, 21, "1.18973149535723176502e+4932"},
     {"largest finite, 40 digits", {0x7FFE, 0xFFFFFFFFFFFFFFFF}, 40, "1.189731495357231765021263853030970205169e+4932"},
+    // Far from 1 only the leading digits are worked out, and whether the rest
+    // is nothing, below, at or above a half, exactly.
+    {"1e-300 as read", {0x3C1A, 0xAB70FE17C79AC6CA}, 21, "9.99999999999999999965e-301"},
+    {"1e-300 as read, 3 digits carry into the exponent", {0x3C1A, 0xAB70FE17C79AC6CA}, 3, "1e-300"},
+    {"1e-2000 as read, 40 digits", {0x260B, 0x8D6AB6B8952EBF81}, 40, "9.999999999999999999892079306434843255929e-2001"},
+    {"a subnormal, 40 digits", {0x0000, 0x00000007E2B532C2}, 40, "1.234566999982462666813765936384873900803e-4940"},
+    {"2^-28 exactly to 20 digits", {0x3FE3, 0x8000000000000000}, 20, "3.7252902984619140625e-09"},
+    {"2^-28 half to the even digit below", {0x3FE3, 0x8000000000000000}, 19, "3.725290298461914062e-09"},
+    {"3 * 2^-30 half to the even digit above", {0x3FE2, 0xC000000000000000}, 21, "2.79396772384643554688e-09"},
+    {"2.5e-3000 as read, just above a half", {0x1912, 0xB9CE02E8204DA89B}, 1, "3e-3000"},
+    {"4.5e-3000 as read, just below a half", {0x1913, 0xA73969041D12B158}, 1, "4e-3000"},
+    {"2.5e-4900 as read, just below a half", {0x006A, 0xEAA2172C69B3B3CF}, 1, "2e-4900"},
+    {"2^349, 40 digits, the last integer written out in full", {0x415C, 0x8000000000000000}, 40, "1.146749307995035755805410447651043470398e+105"},
+    {"2^350, 40 digits, from its leading digits only", {0x415D, 0x8000000000000000}, 40, "2.293498615990071511610820895302086940797e+105"},
+    {"1e300 as read", {0x43E3, 0xBF21E44003ACDD2D}, 21, "1.00000000000000000001e+300"},
+    {"1e4000 as read, 40 digits", {0x73E6, 0xD1BA8323FE558C61}, 40, "9.999999999999999999965463873099623784932e+3999"},
+    {"1e4000 as read, 1 digit carries into the exponent", {0x73E6, 0xD1BA8323FE558C61}, 1, "1e+4000"},
+    {"7.5e4000 as read, just above a half", {0x73E9, 0xC49EDAF1BE70339B}, 1, "8e+4000"},
+    {"9.5e4000 as read, just below a half", {0x73E9, 0xF90D7BBABE0596B3}, 1, "9e+4000"},
     {"zero", {0x0000, 0x0000000000000000}, 21, "0"},
     {"minus zero", {0x8000, 0x0000000000000000}, 21, "-0"},
     {"infinity", {0x7FFF, 0x8000000000000000}, 21, "inf"},
@@ -150,6 +169,32 @@ TEST(DecimalText, AsPrintfForRandomValues)
             ASSERT_EQ(DecimalText(FromBits(bits), digits), Printf(bits, digits))
                 << Hex(bits) << " to " << digits << " digits";
         }
+    }
+}
+
+// Values within 600 binary orders of either end, subnormals among them: the
+// long exact expansions, where only the leading digits are worked out.
+TEST(DecimalText, AsPrintfFarFromOne)
+{
+    std::mt19937_64 random(4951);
+    for (int i = 0; i < 4000; ++i) {
+        RealBits bits = RandomBits(random, true);
+        const auto exponent = static_cast<std::uint16_t>(random() % 600);
+        if (i % 2 == 0) {
+            bits.signExponent = static_cast<std::uint16_t>((bits.signExponent & 0x8000) | exponent);
+            if (exponent == 0)
+                bits.mantissa &= ~(std::uint64_t{1} << 63);
+            else
+                bits.mantissa |= std::uint64_t{1} << 63;
+        } else {
+            bits.signExponent = static_cast<std::uint16_t>((bits.signExponent & 0x8000) | (0x7FFE - exponent));
+            bits.mantissa |= std::uint64_t{1} << 63;
+        }
+        if (bits.mantissa == 0)
+            bits.mantissa = 1;
+        const int digits = 1 + static_cast<int>(random() % 40);
+        ASSERT_EQ(DecimalText(FromBits(bits), digits), Printf(bits, digits))
+            << Hex(bits) << " to " << digits << " digits";
     }
 }
 
