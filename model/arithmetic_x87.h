@@ -61,14 +61,20 @@ inline Real QuietAdd(Real a, Real b) { return Pin(a) + Pin(b); }
 inline Real QuietMul(Real a, Real b) { return Pin(a) * Pin(b); }
 inline Real QuietDiv(Real a, Real b) { return Pin(a) / Pin(b); }
 
-// Round to the nearest integer, halves to even (the FPU's rounding mode, which
-// the program never changes); a value outside the signed 64-bit range is an
-// invalid operation.
+// Stores x rounded to the nearest integer, halves to even (the FPU's rounding
+// mode, which the program never changes), and gives the status word after it:
+// a value outside the signed 64-bit range raises the invalid operation.
+inline std::uint16_t StoreRounded(Real x, std::int64_t &result)
+{
+    std::uint16_t status;
+    asm volatile("fistpll %0\n\tfnstsw %1" : "=m"(result), "=a"(status) : "t"(x) : "st");
+    return status;
+}
+
 inline std::int64_t RoundToInt64(Real x)
 {
     std::int64_t result;
-    std::uint16_t status;
-    asm volatile("fistpll %0\n\tfnstsw %1" : "=m"(result), "=a"(status) : "t"(Pin(x)) : "st");
+    const std::uint16_t status = StoreRounded(Pin(x), result);
     if (__builtin_expect((status & kErrorFlags) != 0, 0))
         RaiseForStatus(status);
     return result;
@@ -107,9 +113,7 @@ struct DeferredChecks {
     // step (or the rounding) raised an error flag.
     static bool RoundAndTest(Real row, std::int64_t &result)
     {
-        std::uint16_t status;
-        asm volatile("fistpll %0\n\tfnstsw %1" : "=m"(result), "=a"(status) : "t"(row) : "st");
-        return __builtin_expect((status & kErrorFlags) == 0, 1);
+        return __builtin_expect((StoreRounded(row, result) & kErrorFlags) == 0, 1);
     }
 };
 

@@ -58,17 +58,21 @@ struct RealBits {
 
 // A real from its bits, and back: the one way constants enter the model, so
 // that no compiler's or processor's reading of a decimal literal decides them.
+#if !VRH_SOFT_ARITHMETIC
+// long double in memory: the 80 bits, then padding up to its size.
+struct LongDoubleImage {
+    std::uint64_t mantissa;
+    std::uint16_t signExponent;
+    std::uint16_t padding[(sizeof(Real) - 10) / 2];
+};
+#endif
+
 constexpr Real FromBits(RealBits bits)
 {
 #if VRH_SOFT_ARITHMETIC
     return Real{bits.mantissa, bits.signExponent};
 #else
-    struct Image {
-        std::uint64_t mantissa;
-        std::uint16_t signExponent;
-        std::uint16_t padding[(sizeof(Real) - 10) / 2];
-    };
-    return std::bit_cast<Real>(Image{bits.mantissa, bits.signExponent, {}});
+    return std::bit_cast<Real>(LongDoubleImage{bits.mantissa, bits.signExponent, {}});
 #endif
 }
 
@@ -77,12 +81,7 @@ constexpr RealBits BitsOf(Real x)
 #if VRH_SOFT_ARITHMETIC
     return {x.signExponent, x.mantissa};
 #else
-    struct Image {
-        std::uint64_t mantissa;
-        std::uint16_t signExponent;
-        std::uint16_t padding[(sizeof(Real) - 10) / 2];
-    };
-    const Image image = std::bit_cast<Image>(x);
+    const LongDoubleImage image = std::bit_cast<LongDoubleImage>(x);
     return {image.signExponent, image.mantissa};
 #endif
 }

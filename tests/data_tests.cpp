@@ -11,6 +11,7 @@
 #include "model/decimal.h"
 #include "model/reading.h"
 #include "model/trajectory.h"
+#include "tests/real_text.h"
 
 #include <gtest/gtest.h>
 
@@ -55,15 +56,7 @@ std::string Point(const std::string &row)
     return row.substr(x + 1);
 }
 
-// A real in full: its 80 bits and its decimal to 21 digits.
-std::string Full(Real x)
-{
-    const RealBits b = BitsOf(x);
-    char text[64];
-    std::snprintf(text, sizeof text, "{0x%04X, 0x%016llX} ", static_cast<unsigned>(b.signExponent),
-                  static_cast<unsigned long long>(b.mantissa));
-    return text + DecimalText(x, 21);
-}
+using test::Full;
 
 Real Read(const char *text)
 {

@@ -10,6 +10,7 @@
 #include "model/reading.h"
 #include "model/throw.h"
 #include "model/trajectory.h"
+#include "tests/real_text.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,7 @@ using namespace vrh;
 
 namespace {
 
-// A real in full: its 80 bits in hexadecimal and its decimal to 21 digits.
-std::string Full(Real x)
-{
-    const RealBits b = BitsOf(x);
-    char text[64];
-    std::snprintf(text, sizeof text, "{0x%04X, 0x%016llX} ", static_cast<unsigned>(b.signExponent),
-                  static_cast<unsigned long long>(b.mantissa));
-    return text + DecimalText(x, 21);
-}
+using test::Full;
 
 // Same bits: the same value and the same sign (so -0 differs from 0).
 bool SameReal(Real a, Real b)

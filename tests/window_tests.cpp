@@ -4,6 +4,7 @@
 // About window with its help text.
 #include "model/format.h"
 #include "plot/curve_colors.h"
+#include "plot/form_texts.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
@@ -685,7 +686,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        QCOMPARE(WithFinalStop(text), shown);
+        QCOMPARE(QString::fromStdString(WithFinalStop(text.toStdString())), shown);
     }
 };
 

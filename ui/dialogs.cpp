@@ -27,11 +27,6 @@ QString ApplicationTitle()
     return ApplicationTitleFor(QCoreApplication::applicationFilePath());
 }
 
-QString WithFinalStop(const QString &text)
-{
-    return QString::fromStdString(vrh::WithFinalStop(text.toStdString()));
-}
-
 void ShowMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
@@ -40,7 +35,8 @@ void ShowMessage(const QString &text)
 
 void ShowErrorBox(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), WithFinalStop(text), QMessageBox::Ok);
+    const QString shown = QString::fromStdString(WithFinalStop(text.toStdString()));
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), shown, QMessageBox::Ok);
     box.exec();
 }
 

@@ -12,16 +12,12 @@ namespace vrh {
 QString ApplicationTitleFor(const QString &executablePath);
 QString ApplicationTitle();
 
-// The error's text with a final "." when its last character's code is greater
-// than that of ".": "Floating point overflow" -> "Floating point overflow.".
-QString WithFinalStop(const QString &text);
-
 // The text in a box without icon, with one OK button and the application's
 // title, centred on the screen.
 void ShowMessage(const QString &text);
 
-// The error text (with its final ".") in a box with the error icon, one OK
-// button and the application's title.
+// The error text, with its final "." (WithFinalStop of plot/form_texts.h),
+// in a box with the error icon, one OK button and the application's title.
 void ShowErrorBox(const QString &text);
 
 // "Opravdu chcete skončit?" titled "Confirm", with a question icon, Yes (the
