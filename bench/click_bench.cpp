@@ -7,8 +7,9 @@
 //                  at the X server: run under Xvfb on the xcb platform
 //                  (bench/click_screen.sh); skipped on other platforms.
 #include "model/extended.h"
+#include "form/curve_counter.h"
 #include "plot/curve_colors.h"
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 #include "ui/application.h"
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
@@ -49,8 +50,8 @@ std::string LabelOf(const Input &input)
 
 void SetInputs(const Input &input)
 {
-    Form1->Edit1->setText(QString::fromLatin1(input.v0));
-    Form1->Edit2->setText(QString::fromLatin1(input.k));
+    mainWindow->v0Field->setText(QString::fromLatin1(input.v0));
+    mainWindow->kField->setText(QString::fromLatin1(input.k));
 }
 
 void ClickToPaint(benchmark::State &state)
@@ -60,11 +61,11 @@ void ClickToPaint(benchmark::State &state)
     for (auto _ : state) {
         curveIndex = 0;
         try {
-            Form1->Button1Click();
+            mainWindow->drawClicked();
         } catch (const ArithmeticError &) {
             // The error box would come up here.
         }
-        Form1->obrazek->repaint();
+        mainWindow->pictureControl->repaint();
     }
     state.SetLabel(LabelOf(input));
 }
@@ -118,17 +119,17 @@ void ClickToScreen(benchmark::State &state)
     SetInputs(input);
     // The time axis at (10, 382) takes each drawing's pen colour: black and
     // red by turns, so every click changes what the screen shows there.
-    const QPoint watched = Form1->obrazek->mapToGlobal(QPoint(10, 382));
-    QWindow *window = Form1->windowHandle();
-    const QPoint button = Form1->Button1->mapTo(Form1, Form1->Button1->rect().center());
+    const QPoint watched = mainWindow->pictureControl->mapToGlobal(QPoint(10, 382));
+    QWindow *window = mainWindow->windowHandle();
+    const QPoint button = mainWindow->drawButton->mapTo(mainWindow, mainWindow->drawButton->rect().center());
     PaintSeen paint;
-    Form1->obrazek->installEventFilter(&paint);
+    mainWindow->pictureControl->installEventFilter(&paint);
 
     // One click first: an input that draws nothing has no pixel to wait for.
     curveIndex = 1;
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, button);
     if (curveIndex == 1) {
-        Form1->obrazek->removeEventFilter(&paint);
+        mainWindow->pictureControl->removeEventFilter(&paint);
         state.SkipWithError("draws nothing");
         return;
     }
@@ -152,7 +153,7 @@ void ClickToScreen(benchmark::State &state)
         if (lost)
             break;
     }
-    Form1->obrazek->removeEventFilter(&paint);
+    mainWindow->pictureControl->removeEventFilter(&paint);
     if (lost)
         state.SkipWithError("the picture never reached the screen");
     state.SetLabel(LabelOf(input));
@@ -169,7 +170,7 @@ void ScreenRoundTrip(benchmark::State &state)
         state.SkipWithError("needs the xcb platform under an X server (bench/click_screen.sh)");
         return;
     }
-    const QPoint watched = Form1->obrazek->mapToGlobal(QPoint(10, 382));
+    const QPoint watched = mainWindow->pictureControl->mapToGlobal(QPoint(10, 382));
     for (auto _ : state)
         benchmark::DoNotOptimize(ScreenPixel(watched));
 }
@@ -184,13 +185,13 @@ int main(int argc, char **argv)
     Application application(argc, argv);
     BoxCloser boxCloser;
     application.installEventFilter(&boxCloser);
-    Form1 = new TForm1;
-    Form1->show();
-    if (!QTest::qWaitForWindowExposed(Form1))
+    mainWindow = new MainWindow;
+    mainWindow->show();
+    if (!QTest::qWaitForWindowExposed(mainWindow))
         return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete Form1;
+    delete mainWindow;
     return 0;
 }

@@ -2,12 +2,13 @@
 // desktop's Qt text painter: the reference rows and the worst inputs that the
 // drawing bounds.
 #include "model/format.h"
+#include "model/frame.h"
 #include "model/reading.h"
 #include "model/throw.h"
 #include "plot/curve_colors.h"
 #include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"
-#include "plot/qt_text_painter.h"
+#include "ui/qt_text_painter.h"
 
 #include <QGuiApplication>
 
@@ -41,12 +42,12 @@ void DrawOne(benchmark::State &state)
     const Input input = kInputs[state.range(0)];
     const Real v0 = *ReadReal(input.v0);
     const Real k = *ReadReal(input.k);
-    PlotSurface surface(585, 441, QtTextPainter::Instance());
+    PlotSurface surface(kPictureWidth, kPictureHeight, QtTextPainter::Instance());
     for (auto _ : state) {
-        curveIndex = 0;
+        std::int32_t curveIndex = 0;
         try {
             const ThrowResults r = ComputeThrow(v0);
-            DrawPlot(surface, v0, k, r, {485, 421}, FormatResult(r.h_max));
+            DrawPlot(surface, curveIndex, v0, k, r, GeometryForControl(kPictureWidth, kPictureHeight), FormatResult(r.h_max));
         } catch (const ArithmeticError &) {
         }
     }

@@ -1,5 +1,5 @@
 // The program exactly as it starts, with the first-paint probe linked in.
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 
 int main(int argc, char *argv[])
 {

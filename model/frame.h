@@ -7,6 +7,11 @@
 
 namespace vrh {
 
+// The picture's own size in pixels, as the window lays it out: the curve of
+// one input is computed for it, on every screen and in vrh-data.
+inline constexpr std::int32_t kPictureWidth = 585;
+inline constexpr std::int32_t kPictureHeight = 441;
+
 // Taken from the picture's control each time a drawing starts:
 // W = width - 100, H = height - 20 (485 and 421 for the 585 x 441 picture).
 // Time 0 is column 40 (also the height axis), t_flight is column W; the time

@@ -1,9 +1,7 @@
-// The curve counter and the colour sequence.
+// The colour sequence.
 #include "plot/curve_colors.h"
 
 namespace vrh {
-
-std::int32_t curveIndex = 0;
 
 Rgb PenColorFor(std::int32_t index)
 {

@@ -1,4 +1,4 @@
-// The colour of each curve: a program-wide counter and a fixed sequence.
+// The colour of each curve: a fixed sequence picked by the curve counter.
 #pragma once
 
 #include "plot/raster.h"
@@ -8,12 +8,7 @@
 
 namespace vrh {
 
-// The curve counter of the whole program, 0 at start. Each drawing takes its
-// colour from it and then counts on; "Nové zadání" counts on once more,
-// "Mazání" sets it back to 0.
-extern std::int32_t curveIndex;
-
-// curveIndex + 1, wrapping like the 32-bit counter it is.
+// The counter + 1, wrapping like the 32-bit counter it is.
 inline std::int32_t NextCurveIndex(std::int32_t index)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(index) + 1u);

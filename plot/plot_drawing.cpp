@@ -9,7 +9,7 @@
 
 namespace vrh {
 
-void DrawPlot(PlotSurface &surface, Real v0, Real k, const ThrowResults &results, PlotGeometry geometry,
+void DrawPlot(PlotSurface &surface, std::int32_t &curveIndex, Real v0, Real k, const ThrowResults &results, PlotGeometry geometry,
               const std::string &hMaxText)
 {
     const int W = geometry.W;
@@ -28,7 +28,6 @@ void DrawPlot(PlotSurface &surface, Real v0, Real k, const ThrowResults &results
     curveIndex = NextCurveIndex(curveIndex);
 
     surface.setFontColor(kBlackRgb);
-    surface.setPenStyle(PenStyle::Solid);
     surface.MoveTo(0, axisRow);
     surface.LineTo(W + 80, axisRow);
     surface.MoveTo(origin, 0);
@@ -44,7 +43,6 @@ void DrawPlot(PlotSurface &surface, Real v0, Real k, const ThrowResults &results
 
     surface.setPenWidth(1);
     surface.setFontSize(12);
-    surface.setPenStyle(PenStyle::Solid);
     const std::vector<TimeTick> ticks = TimeTicks(results, geometry);
     for (const TimeTick &tick : ticks) {
         const int column = static_cast<int>(origin + tick.px);

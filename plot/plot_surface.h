@@ -12,8 +12,6 @@ namespace vrh {
 
 class TextPainter;
 
-enum class PenStyle { Solid };
-
 class PlotSurface {
 public:
     // The control's size in pixels; the picture takes it when it is created.
@@ -29,15 +27,12 @@ public:
     // Null until the first drawing or erase creates the white picture.
     const Raster *picture() const { return picture_.get(); }
 
-    // Drawing state. A fresh picture has a black, solid, 1-pixel pen, a white
+    // Drawing state. A fresh picture has a black, 1-pixel pen, a white
     // brush and an 8-point font in the window-text colour.
     Rgb penColor() const { return penColor_; }
     int penWidth() const { return penWidth_; }
     void setPenColor(Rgb colour) { penColor_ = colour; }
     void setPenWidth(int width) { penWidth_ = width; }
-    // Every line of the picture is solid, the one style there is; the drawing
-    // still sets it where its steps say so.
-    void setPenStyle(PenStyle) {}
     int fontSize() const { return fontPoints_; }
     Rgb fontColor() const { return fontColor_; }
     void setFontSize(int points) { fontPoints_ = points; }

@@ -10,7 +10,7 @@
 #include "plot/curve_colors.h"
 #include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"
-#include "plot/qt_text_painter.h"
+#include "ui/qt_text_painter.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -23,9 +23,12 @@ using namespace vrh;
 
 namespace {
 
-constexpr int kWidth = 585, kHeight = 441;  // the main window's picture
-constexpr PlotGeometry kGeometry{485, 421}; // W and H of that picture
+constexpr int kWidth = kPictureWidth, kHeight = kPictureHeight;
+constexpr PlotGeometry kGeometry = GeometryForControl(kWidth, kHeight); // W 485, H 421
 constexpr Rgb kBlack = 0xff000000, kWhite = 0xffffffff, kRed = 0xffff0000, kBlue = 0xff0000ff;
+
+// The curve counter that the drawings here take their colours from.
+std::int32_t curveIndex = 0;
 
 PlotSurface NewSurface(int width = kWidth, int height = kHeight, Rgb windowText = kBlack)
 {
@@ -44,7 +47,7 @@ std::optional<ArithmeticErrorKind> Draw(PlotSurface &surface, const char *v0Text
     try {
         const Real v0 = Read(v0Text);
         const ThrowResults r = ComputeThrow(v0);
-        DrawPlot(surface, v0, Read(kText), r, kGeometry, FormatResult(r.h_max));
+        DrawPlot(surface, curveIndex, v0, Read(kText), r, kGeometry, FormatResult(r.h_max));
     } catch (const ArithmeticError &e) {
         return e.kind();
     }

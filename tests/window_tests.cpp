@@ -4,9 +4,11 @@
 // About window with its help text.
 #include "model/format.h"
 #include "plot/curve_colors.h"
-#include "plot/form_texts.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "form/curve_counter.h"
+#include "form/form_texts.h"
+#include "form/window_layout.h"
+#include "ui/main_window.h"
+#include "ui/about_window.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/entry_field.h"
@@ -87,7 +89,7 @@ private:
             seen_.buttons << box->standardButton(b);
         seen_.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         seen_.escapeButton = box->escapeButton() ? box->standardButton(box->escapeButton()) : QMessageBox::NoButton;
-        seen_.focusBehind = Form1 ? Form1->focusWidget() : nullptr;
+        seen_.focusBehind = mainWindow ? mainWindow->focusWidget() : nullptr;
         if (key_)
             QTest::keyClick(box, static_cast<Qt::Key>(key_));
         else
@@ -110,7 +112,7 @@ QString Colour(QRgb c)
 // The main window's picture, null before the first drawing or erase.
 const Raster *Picture()
 {
-    return Form1->obrazek->surface().picture();
+    return mainWindow->pictureControl->surface().picture();
 }
 
 QRgb Pixel(int x, int y)
@@ -127,109 +129,69 @@ private slots:
     void init()
     {
         curveIndex = 0;
-        Form1 = new TForm1;
-        Form1->show();
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        mainWindow = new MainWindow;
+        mainWindow->show();
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
     }
 
     void cleanup()
     {
-        Form1->hide();
-        delete Form1;
-        Form1 = nullptr;
+        mainWindow->hide();
+        delete mainWindow;
+        mainWindow = nullptr;
     }
 
     void startState()
     {
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Rovnoměrně zrychlený pohyb"));
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("10"));
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("0.008"));
-        QCOMPARE(Form1->focusWidget(), Form1->Edit1);
-        QCOMPARE(Form1->Edit1->selectedText(), QStringLiteral("10"));
-        QVERIFY(!Form1->Edit1->isReadOnly());
-        QVERIFY(Form1->Label2->text().isEmpty());
-        QVERIFY(Form1->Label3->text().isEmpty());
-        QVERIFY(Form1->obrazek->isVisible());
-        QVERIFY(!Form1->obrazek->isEnabled());
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Rovnoměrně zrychlený pohyb"));
+        QCOMPARE(mainWindow->v0Field->text(), QStringLiteral("10"));
+        QCOMPARE(mainWindow->kField->text(), QStringLiteral("0.008"));
+        QCOMPARE(mainWindow->focusWidget(), mainWindow->v0Field);
+        QCOMPARE(mainWindow->v0Field->selectedText(), QStringLiteral("10"));
+        QVERIFY(!mainWindow->v0Field->isReadOnly());
+        QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
+        QVERIFY(mainWindow->topHeightResult->text().isEmpty());
+        QVERIFY(mainWindow->pictureControl->isVisible());
+        QVERIFY(!mainWindow->pictureControl->isEnabled());
         QVERIFY(!Picture());
-        QCOMPARE(Form1->Oprogramu1->text(), QStringLiteral("O programu"));
-        QCOMPARE(Form1->pos(), QPoint(5, 3));
-        QCOMPARE(Form1->frameGeometry().size(), QSize(796, 567));
-        for (PushButton *b : {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4}) {
+        for (PushButton *b : {mainWindow->drawButton, mainWindow->newInputButton, mainWindow->quitButton, mainWindow->eraseButton}) {
             QVERIFY(!b->isDefault());
             QVERIFY(!b->autoDefault());
         }
-        QCOMPARE(Form1->Edit1->accessibleName(), QStringLiteral("Zadejte v0"));
-        QCOMPARE(Form1->Edit2->accessibleName(), QStringLiteral("Zadejte k"));
+        QCOMPARE(mainWindow->v0Field->accessibleName(), QStringLiteral("Zadejte v0"));
+        QCOMPARE(mainWindow->kField->accessibleName(), QStringLiteral("Zadejte k"));
     }
 
-    // Every control of the main window: its place, its caption, its font
-    // and its colours. (A caption that the eye would not notice, a wrong
-    // letter or size, is still a fault a pupil sees.)
+    // Every control of both windows, as their tables give it: its place, its
+    // caption, its font and its colours. (A caption that the eye would not
+    // notice, a wrong letter or size, is still a fault a pupil sees.)
     void layout_data()
     {
+        QTest::addColumn<const WindowLayout *>("window");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("expected"); // empty size: a label's size follows its text
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("pixels");     // the font's character height; 0: no text
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<QColor>("colour");     // invalid: the style's own text colour
-        QTest::addColumn<QColor>("background"); // invalid: none of its own
-        const QColor none, blue(0, 0, 255), red(255, 0, 0), silver(192, 192, 192);
-        QTest::addRow("Label4") << "Label4" << QRect(224, 0, 0, 0)
-                                << "Vrh svisle vzhůru bez odporu prostředí a s odporem prostředí" << 19 << false << blue
-                                << silver;
-        QTest::addRow("Label13")
-            << "Label13" << QRect(232, 24, 0, 0)
-            << "(v0 - počáteční rychlost, k - koeficient odporu prostředí, k = 0 - bez odporu prostředí)" << 13 << false
-            << none << none;
-        QTest::addRow("Label1") << "Label1" << QRect(8, 67, 0, 0) << "Zadejte v0" << 16 << false << none << none;
-        QTest::addRow("Edit1") << "Edit1" << QRect(88, 64, 41, 28) << "10" << 16 << false << none << none;
-        QTest::addRow("Label5") << "Label5" << QRect(136, 67, 0, 0) << "m/s" << 16 << false << none << none;
-        QTest::addRow("Label7") << "Label7" << QRect(8, 120, 0, 0) << "Zadejte k" << 16 << false << none << none;
-        QTest::addRow("Edit2") << "Edit2" << QRect(88, 120, 57, 28) << "0.008" << 16 << false << none << none;
-        QTest::addRow("Label11") << "Label11" << QRect(32, 176, 0, 0) << "Bez odporu prostředí:" << 13 << false << blue
-                                 << none;
-        QTest::addRow("Label6") << "Label6" << QRect(40, 202, 0, 0) << "t_v =" << 16 << false << none << none;
-        QTest::addRow("Label2") << "Label2" << QRect(88, 203, 0, 0) << "" << 16 << true << red << none;
-        QTest::addRow("Label9") << "Label9" << QRect(136, 202, 0, 0) << "s" << 16 << false << none << none;
-        QTest::addRow("Label10") << "Label10" << QRect(8, 232, 0, 0) << " h_max =" << 16 << false << none << none;
-        QTest::addRow("Label3") << "Label3" << QRect(88, 233, 0, 0) << "" << 16 << true << red << none;
-        QTest::addRow("Label12") << "Label12" << QRect(136, 233, 0, 0) << "m" << 16 << false << none << none;
-        QTest::addRow("Button1") << "Button1" << QRect(8, 304, 73, 33) << "Kreslení" << 13 << true << none << none;
-        QTest::addRow("Button2") << "Button2" << QRect(8, 360, 105, 33) << "Nové zadání" << 13 << true << none
-                                 << none;
-        QTest::addRow("Button4") << "Button4" << QRect(8, 416, 73, 33) << "Mazání" << 13 << true << none << none;
-        QTest::addRow("Button3") << "Button3" << QRect(8, 472, 65, 33) << "Konec" << 13 << true << none << none;
-        QTest::addRow("obrazek") << "obrazek" << QRect(184, 64, 585, 441) << "" << 0 << false << none << none;
+        for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout})
+            for (const ControlLayout &row : window->controls)
+                if (row.kind != ControlKind::MenuItem)
+                    QTest::addRow("%s.%s", window->name, row.name) << window << QString::fromUtf8(row.name);
     }
 
     void layout()
     {
+        QFETCH(const WindowLayout *, window);
         QFETCH(QString, name);
-        QFETCH(QRect, expected);
-        QFETCH(QString, caption);
-        QFETCH(int, pixels);
-        QFETCH(bool, bold);
-        QFETCH(QColor, colour);
-        QFETCH(QColor, background);
-        const QHash<QString, QWidget *> widgets = {
-            {"Label1", Form1->Label1},   {"Label2", Form1->Label2},   {"Label3", Form1->Label3},
-            {"Label4", Form1->Label4},   {"Label5", Form1->Label5},   {"Label6", Form1->Label6},
-            {"Label7", Form1->Label7},   {"Label9", Form1->Label9},   {"Label10", Form1->Label10},
-            {"Label11", Form1->Label11}, {"Label12", Form1->Label12}, {"Label13", Form1->Label13},
-            {"Edit1", Form1->Edit1},     {"Edit2", Form1->Edit2},     {"Button1", Form1->Button1},
-            {"Button2", Form1->Button2}, {"Button3", Form1->Button3}, {"Button4", Form1->Button4},
-            {"obrazek", Form1->obrazek},
-        };
-        QWidget *w = widgets.value(name);
+        const ControlLayout &row = ControlNamed(*window, name.toStdString());
+        QWidget *top = window == &kMainWindowLayout ? static_cast<QWidget *>(mainWindow) : aboutWindow;
+        auto *w = top->findChild<QWidget *>(name);
         QVERIFY(w);
-        QCOMPARE(w->pos(), expected.topLeft());
-        if (!expected.size().isEmpty())
-            QCOMPARE(w->size(), expected.size());
-        if (pixels == 0)
+        QCOMPARE(w->pos(), QPoint(row.left, row.top));
+        if (row.kind != ControlKind::Label)
+            QCOMPARE(w->size(), QSize(row.width, row.height));
+        if (row.kind == ControlKind::Picture) {
+            QVERIFY(!w->isEnabled());
+            QCOMPARE(w->accessibleName(), QString::fromUtf8(row.accessibleName));
             return;
+        }
 
         QString shown;
         if (auto *label = qobject_cast<QLabel *>(w))
@@ -238,56 +200,78 @@ private slots:
             shown = entry->text();
         else if (auto *button = qobject_cast<QAbstractButton *>(w))
             shown = button->text();
-        QCOMPARE(shown, caption);
+        else if (auto *box = qobject_cast<QPlainTextEdit *>(w))
+            shown = box->toPlainText();
+        // The About window's help text may carry what another test typed.
+        if (name != QStringLiteral("helpText"))
+            QCOMPARE(shown, QString::fromUtf8(row.text));
         QCOMPARE(w->font().family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(w->font().pixelSize(), pixels);
-        QCOMPARE(w->font().bold(), bold);
+        QCOMPARE(w->font().pixelSize(), row.fontPixels > 0 ? row.fontPixels : window->fontPixels);
+        QCOMPARE(w->font().bold(), row.bold);
         const QColor text = w->palette().color(w->foregroundRole());
         const QColor styleText = QApplication::palette(w).color(w->foregroundRole());
-        QCOMPARE(text, colour.isValid() ? colour : styleText);
-        QCOMPARE(w->autoFillBackground(), background.isValid());
-        if (background.isValid())
-            QCOMPARE(w->palette().color(w->backgroundRole()), background);
+        QCOMPARE(text, row.colour != kWindowText ? QColor::fromRgb(row.colour) : styleText);
+        QCOMPARE(w->autoFillBackground(), row.background != kNoBackground);
+        if (row.background != kNoBackground)
+            QCOMPARE(w->palette().color(w->backgroundRole()), QColor::fromRgb(row.background));
+        if (row.accessibleName[0] != '\0' && qobject_cast<QLabel *>(w) == nullptr)
+            QCOMPARE(w->accessibleName(), QString::fromUtf8(row.accessibleName));
+    }
+
+    // The windows' own measures: where they open and how large they are.
+    void windowPlaces()
+    {
+        QCOMPARE(mainWindow->windowTitle(), QString::fromUtf8(kMainWindowLayout.caption));
+        QCOMPARE(mainWindow->pos(), QPoint(kMainWindowLayout.left, kMainWindowLayout.top));
+        QCOMPARE(mainWindow->frameGeometry().size(), QSize(kMainWindowLayout.outerWidth, kMainWindowLayout.outerHeight));
+        QCOMPARE(aboutWindow->windowTitle(), QString::fromUtf8(kAboutWindowLayout.caption));
+        QCOMPARE(mainWindow->aboutAction->text(),
+                 QString::fromUtf8(ControlNamed(kMainWindowLayout, "aboutMenuItem").text));
     }
 
     void scrollsWhenSmallerThanItsContents()
     {
-        auto *scroll = Form1->findChild<QScrollArea *>();
+        auto *scroll = mainWindow->findChild<QScrollArea *>();
         QVERIFY(scroll);
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-        Form1->resize(400, 300);
+        mainWindow->resize(400, 300);
         QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
         QVERIFY(scroll->verticalScrollBar()->isVisible());
         // The controls keep their places in the scrolled contents.
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        QCOMPARE(Form1->Button3->pos(), QPoint(8, 472));
-        QVERIFY(Form1->Button3->visibleRegion().isEmpty() == false);
+        QCOMPARE(mainWindow->quitButton->pos(), QPoint(8, 472));
+        QVERIFY(mainWindow->quitButton->visibleRegion().isEmpty() == false);
     }
 
     void tabOrder()
     {
-        // Edit1, Kreslení, Konec, Mazání, Edit2, Nové zadání, and round again.
-        const QList<QWidget *> order = {Form1->Edit1, Form1->Button1, Form1->Button3, Form1->Button4,
-                                        Form1->Edit2, Form1->Button2, Form1->Edit1};
-        for (int i = 0; i + 1 < order.size(); ++i) {
-            QCOMPARE(QApplication::focusWidget(), order[i]);
+        // The table's tab order (v0, Kreslení, Konec, Mazání, k, Nové zadání),
+        // and round again to v0.
+        std::vector<const ControlLayout *> rows;
+        for (const ControlLayout &row : kMainWindowLayout.controls)
+            if (row.tabOrder >= 0)
+                rows.push_back(&row);
+        std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->tabOrder < b->tabOrder; });
+        QCOMPARE(QApplication::focusWidget(), mainWindow->v0Field);
+        for (const ControlLayout *row : rows) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(row->name));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
-        QCOMPARE(Form1->Edit1->selectedText(), QStringLiteral("10")); // entered by keyboard
+        QCOMPARE(QApplication::focusWidget(), mainWindow->v0Field);
+        QCOMPARE(mainWindow->v0Field->selectedText(), QStringLiteral("10")); // entered by keyboard
     }
 
     void drawWithInitialInputs()
     {
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-        QCOMPARE(Form1->Label2->text(), QStringLiteral("1.02"));
-        QCOMPARE(Form1->Label3->text(), QStringLiteral("5.10"));
-        QCOMPARE(Form1->Label2->accessibleName(), QStringLiteral("t_v = 1.02 s"));
-        QCOMPARE(Form1->Label3->accessibleName(), QStringLiteral("h_max = 5.10 m"));
-        QCOMPARE(Form1->Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QVERIFY(Form1->Label2->font().bold());
+        QTest::mouseClick(mainWindow->drawButton, Qt::LeftButton);
+        QCOMPARE(mainWindow->timeToTopResult->text(), QStringLiteral("1.02"));
+        QCOMPARE(mainWindow->topHeightResult->text(), QStringLiteral("5.10"));
+        QCOMPARE(mainWindow->timeToTopResult->accessibleName(), QStringLiteral("t_v = 1.02 s"));
+        QCOMPARE(mainWindow->topHeightResult->accessibleName(), QStringLiteral("h_max = 5.10 m"));
+        QCOMPARE(mainWindow->timeToTopResult->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(mainWindow->timeToTopResult->font().bold());
         QCOMPARE(curveIndex, 1);
-        QVERIFY(Form1->obrazek->isVisible());
+        QVERIFY(mainWindow->pictureControl->isVisible());
         QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0)); // time axis
         QCOMPARE(Pixel(40, 100), qRgb(0, 0, 0)); // height axis
         // The black curve's top: row 109, one row above it with the 3-pixel pen.
@@ -317,88 +301,88 @@ private slots:
         QFETCH(QString, k);
         QFETCH(QString, message);
         QFETCH(int, field);
-        Form1->Edit1->setText(v0);
-        Form1->Edit2->setText(k);
-        Form1->Button1->setFocus();
+        mainWindow->v0Field->setText(v0);
+        mainWindow->kField->setText(k);
+        mainWindow->drawButton->setFocus();
         BoxAnswerer answer(QMessageBox::Ok);
-        Form1->Button1Click();
+        mainWindow->drawClicked();
         const SeenBox &box = answer.seen();
         QVERIFY(box.seen);
         QCOMPARE(box.text, message);
         QCOMPARE(box.title, ApplicationTitle());
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-        EntryField *rejected = field == 1 ? Form1->Edit1 : Form1->Edit2;
+        EntryField *rejected = field == 1 ? mainWindow->v0Field : mainWindow->kField;
         // The focus moved before the message came up.
         QCOMPARE(box.focusBehind, rejected);
         QCOMPARE(rejected->selectedText(), rejected->text());
         // Nothing else changed.
-        QVERIFY(Form1->Label2->text().isEmpty());
+        QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
         QVERIFY(!Picture());
         QCOMPARE(curveIndex, 0);
     }
 
     void newInputThenDraw()
     {
-        Form1->Button2Click();
-        QVERIFY(Form1->Edit1->isReadOnly());
-        QVERIFY(Form1->Edit2->text().isEmpty());
-        QCOMPARE(Form1->focusWidget(), Form1->Edit2);
+        mainWindow->newInputClicked();
+        QVERIFY(mainWindow->v0Field->isReadOnly());
+        QVERIFY(mainWindow->kField->text().isEmpty());
+        QCOMPARE(mainWindow->focusWidget(), mainWindow->kField);
         QCOMPARE(curveIndex, 1);
         BoxAnswerer answer(QMessageBox::Ok);
-        Form1->Button1Click();
+        mainWindow->drawClicked();
         QCOMPARE(answer.seen().text, QStringLiteral("Chybně zadaný údaj k"));
-        QCOMPARE(answer.seen().focusBehind, Form1->Edit2);
-        QVERIFY(!Form1->Edit1->isReadOnly());
+        QCOMPARE(answer.seen().focusBehind, mainWindow->kField);
+        QVERIFY(!mainWindow->v0Field->isReadOnly());
     }
 
     void newInputSkipsAColour()
     {
-        Form1->Button1Click();
-        Form1->Button2Click();
-        Form1->Edit2->setText(QStringLiteral("0.1"));
-        Form1->Button1Click();
+        mainWindow->drawClicked();
+        mainWindow->newInputClicked();
+        mainWindow->kField->setText(QStringLiteral("0.1"));
+        mainWindow->drawClicked();
         QCOMPARE(Pixel(10, 382), qRgb(0, 128, 0)); // black, (red skipped), green
         QCOMPARE(curveIndex, 3);
     }
 
     void eraseThenDraw()
     {
-        Form1->Button1Click();
-        Form1->Button2Click();
-        Form1->Button4Click();
-        QVERIFY(!Form1->obrazek->isVisible());
+        mainWindow->drawClicked();
+        mainWindow->newInputClicked();
+        mainWindow->eraseClicked();
+        QVERIFY(!mainWindow->pictureControl->isVisible());
         QVERIFY(Picture());
         for (int y = 0; y < Picture()->height(); ++y)
             for (int x = 0; x < Picture()->width(); ++x)
                 QCOMPARE(Pixel(x, y), qRgb(255, 255, 255));
-        QVERIFY(Form1->Edit1->text().isEmpty());
-        QVERIFY(Form1->Edit2->text().isEmpty());
-        QVERIFY(Form1->Label2->text().isEmpty());
-        QVERIFY(Form1->Label3->text().isEmpty());
-        QVERIFY(!Form1->Edit1->isReadOnly());
-        QCOMPARE(Form1->focusWidget(), Form1->Edit1);
+        QVERIFY(mainWindow->v0Field->text().isEmpty());
+        QVERIFY(mainWindow->kField->text().isEmpty());
+        QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
+        QVERIFY(mainWindow->topHeightResult->text().isEmpty());
+        QVERIFY(!mainWindow->v0Field->isReadOnly());
+        QCOMPARE(mainWindow->focusWidget(), mainWindow->v0Field);
         QCOMPARE(curveIndex, 0);
 
         BoxAnswerer answer(QMessageBox::Ok);
-        Form1->Button1Click();
+        mainWindow->drawClicked();
         QCOMPARE(answer.seen().text, QStringLiteral("Chybně zadaný údaj v0"));
 
         // A new throw starts with the first colour and shows the picture again.
-        Form1->Edit1->setText(QStringLiteral("20"));
-        Form1->Edit2->setText(QStringLiteral("0.008"));
-        Form1->Button1Click();
-        QVERIFY(Form1->obrazek->isVisible());
+        mainWindow->v0Field->setText(QStringLiteral("20"));
+        mainWindow->kField->setText(QStringLiteral("0.008"));
+        mainWindow->drawClicked();
+        QVERIFY(mainWindow->pictureControl->isVisible());
         QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0));
-        QCOMPARE(Form1->Label3->text(), QStringLiteral("20.39"));
+        QCOMPARE(mainWindow->topHeightResult->text(), QStringLiteral("20.39"));
     }
 
     void eraseBeforeAnyDrawing()
     {
-        Form1->Button4Click();
+        mainWindow->eraseClicked();
         QVERIFY(Picture());
         QCOMPARE(QSize(Picture()->width(), Picture()->height()), QSize(585, 441));
-        QVERIFY(!Form1->obrazek->isVisible());
+        QVERIFY(!mainWindow->pictureControl->isVisible());
         QCOMPARE(curveIndex, 0);
     }
 
@@ -406,56 +390,56 @@ private slots:
     {
         // Through a real click, so the error leaves the event handler and
         // the application's error handler catches it.
-        Form1->Edit1->setText(QStringLiteral("0"));
+        mainWindow->v0Field->setText(QStringLiteral("0"));
         BoxAnswerer answer(QMessageBox::Ok);
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->drawButton, Qt::LeftButton);
         const SeenBox &box = answer.seen();
         QVERIFY(box.seen);
         QCOMPARE(box.text, QStringLiteral("Invalid floating point operation."));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, ApplicationTitle());
         QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-        QCOMPARE(Form1->Label2->text(), QStringLiteral("0.00"));
-        QCOMPARE(Form1->Label3->text(), QStringLiteral("0.00"));
-        QVERIFY(Form1->obrazek->isVisible());
+        QCOMPARE(mainWindow->timeToTopResult->text(), QStringLiteral("0.00"));
+        QCOMPARE(mainWindow->topHeightResult->text(), QStringLiteral("0.00"));
+        QVERIFY(mainWindow->pictureControl->isVisible());
         QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0)); // the frame was drawn
         // The program goes on: the next drawing works.
-        Form1->Edit1->setText(QStringLiteral("10"));
-        Form1->Button1Click();
-        QCOMPARE(Form1->Label2->text(), QStringLiteral("1.02"));
+        mainWindow->v0Field->setText(QStringLiteral("10"));
+        mainWindow->drawClicked();
+        QCOMPARE(mainWindow->timeToTopResult->text(), QStringLiteral("1.02"));
     }
 
     void overflowKeepsTheLabels()
     {
-        Form1->Button1Click();
-        Form1->Edit1->setText(QStringLiteral("1e3000"));
+        mainWindow->drawClicked();
+        mainWindow->v0Field->setText(QStringLiteral("1e3000"));
         BoxAnswerer answer(QMessageBox::Ok);
-        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QTest::keyClick(mainWindow->drawButton, Qt::Key_Space);
         QCOMPARE(answer.seen().text, QStringLiteral("Floating point overflow."));
-        QCOMPARE(Form1->Label2->text(), QStringLiteral("1.02"));
+        QCOMPARE(mainWindow->timeToTopResult->text(), QStringLiteral("1.02"));
         QCOMPARE(curveIndex, 1);
     }
 
     void keyboard()
     {
         // Enter in an entry field presses nothing.
-        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
-        QVERIFY(Form1->Label2->text().isEmpty());
+        QTest::keyClick(mainWindow->v0Field, Qt::Key_Return);
+        QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
         // Escape does nothing.
-        QTest::keyClick(Form1, Qt::Key_Escape);
-        QVERIFY(Form1->isVisible());
+        QTest::keyClick(mainWindow, Qt::Key_Escape);
+        QVERIFY(mainWindow->isVisible());
         // A focused button is pressed by Enter and by the space bar.
-        Form1->Button1->setFocus();
-        QTest::keyClick(Form1->Button1, Qt::Key_Return);
+        mainWindow->drawButton->setFocus();
+        QTest::keyClick(mainWindow->drawButton, Qt::Key_Return);
         QCOMPARE(curveIndex, 1);
-        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QTest::keyClick(mainWindow->drawButton, Qt::Key_Space);
         QCOMPARE(curveIndex, 2);
         // Entering a field by the program selects its whole text.
-        Form1->Button2Click();
-        Form1->Edit2->setText(QStringLiteral("0.5"));
-        Form1->Button1->setFocus();
-        Form1->Edit2->Enter();
-        QCOMPARE(Form1->Edit2->selectedText(), QStringLiteral("0.5"));
+        mainWindow->newInputClicked();
+        mainWindow->kField->setText(QStringLiteral("0.5"));
+        mainWindow->drawButton->setFocus();
+        mainWindow->kField->Enter();
+        QCOMPARE(mainWindow->kField->selectedText(), QStringLiteral("0.5"));
     }
 
     void confirmation_data()
@@ -477,9 +461,9 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, key);
         QFETCH(bool, closes);
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->drawButton, Qt::LeftButton);
         BoxAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer), key);
-        Form1->Button3Click();
+        mainWindow->quitClicked();
         const SeenBox &box = answerer.seen();
         QVERIFY(box.seen);
         QVERIFY2(!box.keyIgnored, "the key left the box up");
@@ -488,89 +472,60 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Question);
         QCOMPARE(box.defaultButton, QMessageBox::Yes);
         QCOMPARE(box.escapeButton, QMessageBox::No);
-        QCOMPARE(Form1->isVisible(), !closes);
+        QCOMPARE(mainWindow->isVisible(), !closes);
         if (!closes)
-            QCOMPARE(Form1->Label2->text(), QStringLiteral("1.02")); // everything unchanged
+            QCOMPARE(mainWindow->timeToTopResult->text(), QStringLiteral("1.02")); // everything unchanged
     }
 
     // The help text, line by line as the About window starts with it (every
     // space counts: the indents line the wrapped lines up under their word).
-    void aboutText_data()
-    {
-        QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("text");
-        const char *lines[] = {
-            "     Program vykresluje grafy vrhu svisle vzhůru s odporem prostředí.. ",
-            // One long line: the box wraps it, the text does not.
-            "Zadává se: počáteční rychlost v m/s, koeficient odporu prostředí, je-li k = 0, pak se jedná o pohyb bez odporu ",
-            "prostředí. ",
-            "",
-            "Volby:",
-            "",
-            "Kreslení - po zadání všech údajů se vykreslí graf.",
-            "Nové zadání - možno zadat nové k, vykreslí se další graf do téhož obrázku, jinou barvou ",
-            "                        (možno až 10 barev, pak už se vše vykresluje stejnou barvou).",
-            "Mazání - možno začít vše od začátku včetně jiné rychlosti, po zadání údajů stiskněte ",
-            "              tlačítko Kreslení.",
-            "Konec - ukončení aplikace.",
-            "",
-            "",
-        };
-        for (int i = 0; i < 14; ++i)
-            QTest::addRow("line %d", i + 1) << i + 1 << QString::fromUtf8(lines[i]);
-    }
-
     void aboutText()
     {
-        QFETCH(int, line);
-        QFETCH(QString, text);
-        // A window of its own: Form2's text may carry what another test typed.
-        const TForm2 about;
-        const QStringList lines = about.Memo1->toPlainText().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 14);
-        QCOMPARE(lines.at(line - 1), text);
+        // A window of its own: aboutWindow's text may carry what another test typed.
+        const AboutWindow about;
+        const QString text = about.helpText->toPlainText();
+        QCOMPARE(text, QString::fromUtf8(kAboutText));
+        // Fourteen lines, the last two empty; the spaces at the lines' ends stay.
+        QCOMPARE(text.split(QLatin1Char('\n')).size(), 14);
+        QVERIFY(text.startsWith(QStringLiteral("     Program")));
+        QVERIFY(text.endsWith(QStringLiteral("aplikace.\n\n")));
     }
 
-    void aboutWindow()
+    void aboutWindowShowsHelp()
     {
-        QCOMPARE(Form2->windowTitle(), QStringLiteral("O programu"));
-        const QStringList lines = Form2->Memo1->toPlainText().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 14);
-        QCOMPARE(lines[0], QStringLiteral("     Program vykresluje grafy vrhu svisle vzhůru s odporem prostředí.. "));
-        QCOMPARE(lines[8], QStringLiteral("                        (možno až 10 barev, pak už se vše vykresluje stejnou barvou)."));
-        QCOMPARE(lines[11], QStringLiteral("Konec - ukončení aplikace."));
-        QVERIFY(lines[12].isEmpty() && lines[13].isEmpty());
-        QCOMPARE(Form2->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY(!Form2->Memo1->isReadOnly());
+        QCOMPARE(aboutWindow->windowTitle(), QStringLiteral("O programu"));
+        QCOMPARE(aboutWindow->helpText->toPlainText(), QString::fromUtf8(kAboutText));
+        QCOMPARE(aboutWindow->helpText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!aboutWindow->helpText->isReadOnly());
 
         // First time: the focus is in the memo; the pupil types, Escape does
         // nothing, "Konec" closes it.
         QWidget *focusSeen = nullptr;
         QTimer::singleShot(50, [&] {
             focusSeen = QApplication::focusWidget();
-            QTest::keyClick(Form2->Memo1, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClicks(Form2->Memo1, QStringLiteral("poznamka"));
-            QTest::keyClick(Form2, Qt::Key_Escape);
-            QVERIFY(Form2->isVisible());
-            Form2->Button1->setFocus();
-            QTest::keyClick(Form2->Button1, Qt::Key_Return);
+            QTest::keyClick(aboutWindow->helpText, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(aboutWindow->helpText, QStringLiteral("poznamka"));
+            QTest::keyClick(aboutWindow, Qt::Key_Escape);
+            QVERIFY(aboutWindow->isVisible());
+            aboutWindow->closeButton->setFocus();
+            QTest::keyClick(aboutWindow->closeButton, Qt::Key_Return);
         });
-        Form1->Oprogramu1->trigger();
-        QCOMPARE(focusSeen, Form2->Memo1);
-        QVERIFY(!Form2->isVisible());
-        QVERIFY(Form1->isVisible());
+        mainWindow->aboutAction->trigger();
+        QCOMPARE(focusSeen, aboutWindow->helpText);
+        QVERIFY(!aboutWindow->isVisible());
+        QVERIFY(mainWindow->isVisible());
 
         // Second time: the same text with the edit, the focus where it was left.
         QString textSeen;
         QTimer::singleShot(50, [&] {
             focusSeen = QApplication::focusWidget();
-            textSeen = Form2->Memo1->toPlainText();
-            Form2->close();
+            textSeen = aboutWindow->helpText->toPlainText();
+            aboutWindow->close();
         });
-        Form1->Oprogramu1Click();
-        QCOMPARE(focusSeen, Form2->Button1);
+        mainWindow->aboutTriggered();
+        QCOMPARE(focusSeen, aboutWindow->closeButton);
         QVERIFY(textSeen.endsWith(QStringLiteral("poznamka")));
-        QVERIFY(!Form2->isVisible());
+        QVERIFY(!aboutWindow->isVisible());
     }
 
     // Extreme inputs: every one ends in a drawing or in one of the program's
@@ -619,32 +574,32 @@ private slots:
         QFETCH(QString, t_v);
         QFETCH(QString, h_max);
         QFETCH(bool, drew);
-        Form1->Edit1->setText(v0);
-        Form1->Edit2->setText(k);
+        mainWindow->v0Field->setText(v0);
+        mainWindow->kField->setText(k);
         BoxAnswerer answer(QMessageBox::Ok);
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->drawButton, Qt::LeftButton);
         QCOMPARE(answer.seen().seen ? answer.seen().text : QString(), box);
-        QCOMPARE(Form1->Label2->text(), t_v);
-        QCOMPARE(Form1->Label3->text(), h_max);
+        QCOMPARE(mainWindow->timeToTopResult->text(), t_v);
+        QCOMPARE(mainWindow->topHeightResult->text(), h_max);
         QCOMPARE(curveIndex, drew ? 1 : 0);
         QCOMPARE(Picture() == nullptr, !drew);
         if (drew)
             QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0));
-        QCOMPARE(Form1->Edit1->text(), v0);
-        QCOMPARE(Form1->Edit2->text(), k);
-        QVERIFY(!Form1->Edit1->isReadOnly());
+        QCOMPARE(mainWindow->v0Field->text(), v0);
+        QCOMPARE(mainWindow->kField->text(), k);
+        QVERIFY(!mainWindow->v0Field->isReadOnly());
     }
 
     // Run with QT_SCALE_FACTOR=2: positions stay in logical pixels and every
     // pixel of the picture becomes a clean 2 x 2 block, no blur.
     void highDensityScreen()
     {
-        if (Form1->devicePixelRatio() != 2)
+        if (mainWindow->devicePixelRatio() != 2)
             QSKIP("needs a device pixel ratio of 2 (QT_SCALE_FACTOR=2)");
-        QCOMPARE(Form1->Edit1->pos(), QPoint(88, 64));
-        QCOMPARE(Form1->obrazek->geometry(), QRect(184, 64, 585, 441));
-        Form1->Button1Click();
-        const QImage shot = Form1->obrazek->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(mainWindow->v0Field->pos(), QPoint(88, 64));
+        QCOMPARE(mainWindow->pictureControl->geometry(), QRect(184, 64, 585, 441));
+        mainWindow->drawClicked();
+        const QImage shot = mainWindow->pictureControl->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), QSize(1170, 882));
         // The axes, a tick mark, the curve's top and its edges, text and white.
         const QPoint samples[] = {{10, 382}, {40, 100}, {258, 380}, {259, 380}, {220, 108}, {220, 107},
@@ -694,10 +649,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
-    Form2 = new TForm2;
+    aboutWindow = new AboutWindow;
     WindowTests tests;
     const int status = QTest::qExec(&tests, argc, argv);
-    delete Form2;
+    delete aboutWindow;
     return status;
 }
 

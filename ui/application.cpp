@@ -1,6 +1,7 @@
 // The general error handler.
 #include "ui/application.h"
 
+#include "form/form_texts.h"
 #include "ui/dialogs.h"
 
 #include <exception>
@@ -14,14 +15,8 @@ Application::Application(int &argc, char **argv)
 
 void Application::HandleException(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(std::move(error));
-    } catch (const std::exception &e) {
-        // An arithmetic error of a drawing, for instance; what was drawn stays.
-        ShowErrorBox(QString::fromUtf8(e.what()));
-    } catch (...) {
-        ShowErrorBox(QStringLiteral("Unknown error"));
-    }
+    // An arithmetic error of a drawing, for instance; what was drawn stays.
+    ShowErrorBox(QString::fromStdString(ErrorBoxText(error)));
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -1,8 +1,7 @@
 // Message boxes on QMessageBox.
 #include "ui/dialogs.h"
 
-#include "plot/form_actions.h"
-#include "plot/form_texts.h"
+#include "form/form_texts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -35,8 +34,7 @@ void ShowMessage(const QString &text)
 
 void ShowErrorBox(const QString &text)
 {
-    const QString shown = QString::fromStdString(WithFinalStop(text.toStdString()));
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), shown, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
     box.exec();
 }
 

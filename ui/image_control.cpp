@@ -1,7 +1,7 @@
 // Copies the off-screen picture to the screen; all drawing happens on it.
 #include "ui/image_control.h"
 
-#include "plot/qt_text_painter.h"
+#include "ui/qt_text_painter.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Vrh: the vertical upward throw, with and without air resistance.
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,10 +1,11 @@
 // The web page's side of the main window: the fields, red labels, messages
 // and picture of the page as a FormView, the browser's text painting as a
 // TextPainter, and the functions that the page's buttons call. The buttons'
-// logic stays in plot/form_actions.cpp; the page only shows what it asks for.
-#include "model/extended.h"
-#include "plot/form_actions.h"
-#include "plot/form_texts.h"
+// logic stays in form/form_actions.cpp; the page only shows what it asks for.
+#include "form/form_actions.h"
+#include "form/form_texts.h"
+#include "form/window_layout.h"
+#include "model/frame.h"
 #include "plot/plot_surface.h"
 #include "plot/text_painter.h"
 
@@ -54,15 +55,6 @@ EM_JS(int, vrh_js_paint_text,
 
 namespace vrh {
 namespace {
-
-// The size of the window's area on the page, the desktop window's design
-// size: "Mazání" erases this much, which covers the whole picture.
-constexpr int kOuterWidth = 796;
-constexpr int kOuterHeight = 567;
-
-// The picture control's size, as on the desktop.
-constexpr int kPictureWidth = 585;
-constexpr int kPictureHeight = 441;
 
 // Texts are painted by the browser with the page's own Liberation Sans, then
 // cut to hard pixels, on the opaque box the surface asks for.
@@ -114,11 +106,13 @@ public:
                             raster ? raster->height() : 0, surface_.isVisible() ? 1 : 0);
     }
 
-    int OuterWidth() const override { return kOuterWidth; }
-    int OuterHeight() const override { return kOuterHeight; }
+    // A page has no outer window size: "Mazání" erases the desktop window's
+    // design size, which covers the whole picture.
+    int OuterWidth() const override { return kMainWindowLayout.outerWidth; }
+    int OuterHeight() const override { return kMainWindowLayout.outerHeight; }
 
     // The error box, for an error that ends an action.
-    void ShowError(const std::string &text) { vrh_js_show_error(WithFinalStop(text).c_str()); }
+    void ShowError(const std::exception_ptr &error) { vrh_js_show_error(ErrorBoxText(error).c_str()); }
 
 private:
     static int Index(Field field) { return field == Field::V0 ? 0 : 1; }
@@ -142,10 +136,8 @@ void Guarded(Action action)
 {
     try {
         action(View());
-    } catch (const std::exception &e) {
-        View().ShowError(e.what());
     } catch (...) {
-        View().ShowError("Unknown error");
+        View().ShowError(std::current_exception());
     }
 }
 
@@ -164,11 +156,7 @@ EMSCRIPTEN_KEEPALIVE void vrh_new_input() { vrh::Guarded(vrh::NewInputAction); }
 EMSCRIPTEN_KEEPALIVE void vrh_erase() { vrh::Guarded(vrh::EraseAction); }
 
 // The About window's help text (UTF-8, lines joined by "\n").
-EMSCRIPTEN_KEEPALIVE const char *vrh_about_text()
-{
-    static const std::string text = vrh::AboutText();
-    return text.c_str();
-}
+EMSCRIPTEN_KEEPALIVE const char *vrh_about_text() { return vrh::kAboutText; }
 
 // The question asked before the program ends.
 EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::kQuitQuestion; }

@@ -12,10 +12,12 @@
 //   new               "Nové zadání"
 //   erase             "Mazání"
 #include "model/extended.h"
-#include "plot/form_actions.h"
-#include "plot/form_texts.h"
+#include "model/frame.h"
+#include "form/form_actions.h"
+#include "form/form_texts.h"
+#include "form/window_layout.h"
 #include "plot/plot_surface.h"
-#include "plot/qt_text_painter.h"
+#include "ui/qt_text_painter.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -56,7 +58,7 @@ public:
 // The main window as the actions see it, without widgets.
 class TestView : public FormView {
 public:
-    explicit TestView(RecordingPainter &painter) : surface_(585, 441, painter, kBlackRgb) {}
+    explicit TestView(RecordingPainter &painter) : surface_(kPictureWidth, kPictureHeight, painter, kBlackRgb) {}
 
     std::string FieldText(Field field) const override { return fields_[Index(field)]; }
     void ClearField(Field field) override { fields_[Index(field)].clear(); }
@@ -69,8 +71,8 @@ public:
     void ShowMessage(const std::string &text) override { messages.push_back(text); }
     PlotSurface &Picture() override { return surface_; }
     void RefreshPicture() override {}
-    int OuterWidth() const override { return 796; }
-    int OuterHeight() const override { return 567; }
+    int OuterWidth() const override { return kMainWindowLayout.outerWidth; }
+    int OuterHeight() const override { return kMainWindowLayout.outerHeight; }
 
     void SetField(Field field, const std::string &text) { fields_[Index(field)] = text; }
     const std::string &ResultText(int index) const { return results_[index]; }
@@ -130,8 +132,8 @@ int main(int argc, char **argv)
         } else if (step == "draw") {
             try {
                 DrawAction(view);
-            } catch (const std::exception &e) {
-                view.messages.push_back(WithFinalStop(e.what()));
+            } catch (...) {
+                view.messages.push_back(ErrorBoxText(std::current_exception()));
             }
         } else if (step == "new") {
             NewInputAction(view);
@@ -163,7 +165,7 @@ int main(int argc, char **argv)
         {"visible", view.Picture().isVisible()},
         {"v0ReadOnly", view.ReadOnly(FormView::Field::V0)},
         {"boxes", boxes},
-        {"about", Q(AboutText())},
+        {"about", QString::fromUtf8(kAboutText)},
         {"question", QString::fromUtf8(kQuitQuestion)},
     };
     std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).constData(), stdout);

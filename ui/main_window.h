@@ -1,14 +1,13 @@
 // The main window: the inputs, the red results, the picture, the four buttons
-// and the menu item; and the program's start.
+// and the menu item, laid out from the form's table; and the program's start.
 #pragma once
 
-#include "plot/form_actions.h"
+#include "form/form_view.h"
 
 #include <QMainWindow>
 
 class QLabel;
 class QAction;
-class QMenuBar;
 class QSessionManager;
 
 namespace vrh {
@@ -17,52 +16,40 @@ class EntryField;
 class ImageControl;
 class PushButton;
 
-class TForm1 : public QMainWindow, public FormView {
+class MainWindow : public QMainWindow, public FormView {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit MainWindow(QWidget *parent = nullptr);
 
     // "Kreslení": reads v0 and k, shows t_v and h_max, draws the next curve.
-    void Button1Click();
+    void drawClicked();
     // "Nové zadání": keeps v0, empties k, the next curve takes a further colour.
-    void Button2Click();
-    // "Konec": asks the window to close (and so asks for confirmation).
-    void Button3Click();
+    void newInputClicked();
     // "Mazání": a white, hidden picture, empty fields and labels, first colour.
-    void Button4Click();
+    void eraseClicked();
+    // "Konec": asks the window to close (and so asks for confirmation).
+    void quitClicked();
+    // "O programu": the About window, modally.
+    void aboutTriggered();
     // Every way of closing the window asks first; canClose stays true only
     // for a Yes.
-    void FormCloseQuery(bool &canClose);
-    void FormActivate();
-    // "O programu": the About window, modally.
-    void Oprogramu1Click();
+    void closeQuery(bool &canClose);
 
     // The session manager asks before a log-off or shut-down; a No refuses it.
-    void CommitData(QSessionManager &manager);
+    void commitData(QSessionManager &manager);
 
-    EntryField *Edit1;
-    EntryField *Edit2;
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QLabel *Label6;
-    QLabel *Label7;
-    QLabel *Label9;
-    QLabel *Label10;
-    QLabel *Label11;
-    QLabel *Label12;
-    QLabel *Label13;
-    PushButton *Button1;
-    PushButton *Button2;
-    PushButton *Button3;
-    PushButton *Button4;
-    ImageControl *obrazek;
-    QMenuBar *MainMenu1;
-    QAction *Oprogramu1;
+    EntryField *v0Field;
+    EntryField *kField;
+    QLabel *timeToTopResult;
+    QLabel *topHeightResult;
+    PushButton *drawButton;
+    PushButton *newInputButton;
+    PushButton *eraseButton;
+    PushButton *quitButton;
+    ImageControl *pictureControl;
+    QAction *aboutAction;
 
-    // What the buttons' actions read and change (see plot/form_actions.h).
+    // What the buttons' actions read and change (form/form_view.h).
     std::string FieldText(Field field) const override;
     void ClearField(Field field) override;
     void SetFieldReadOnly(Field field, bool readOnly) override;
@@ -76,14 +63,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     EntryField *FieldFor(Field field) const;
     QLabel *LabelFor(Result result) const;
 };
 
-extern TForm1 *Form1;
+// The program's one main window and its About window, while it runs.
+extern MainWindow *mainWindow;
 
 // Starts the program: the application, the main window first, then the About
 // window (hidden), then the event loop until the main window has closed.

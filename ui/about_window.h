@@ -9,26 +9,24 @@ namespace vrh {
 
 class PushButton;
 
-class TForm2 : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
     // Shows the window modally and returns when it has been closed.
-    void ShowModal();
+    void showModal();
     // "Konec": closes (hides) the window.
-    void Button1Click();
+    void closeClicked();
 
-    // The help text as it stands when the program starts.
-    static QString HelpText();
-
-    QPlainTextEdit *Memo1;
-    PushButton *Button1;
+    QPlainTextEdit *helpText;
+    PushButton *closeButton;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-extern TForm2 *Form2;
+// Created once, hidden, at the program's start, and shown again and again.
+extern AboutWindow *aboutWindow;
 
 } // namespace vrh

@@ -1,5 +1,8 @@
 // The buttons' actions on the fields, the red labels and the picture.
-#include "plot/form_actions.h"
+#include "form/form_actions.h"
+
+#include "form/curve_counter.h"
+#include "form/form_texts.h"
 
 #include "model/format.h"
 #include "model/frame.h"
@@ -28,15 +31,6 @@ private:
 
 } // namespace
 
-std::string ResultAccessibleName(FormView::Result result, const std::string &text)
-{
-    const bool time = result == FormView::Result::TimeToTop;
-    const std::string name = time ? "t_v" : "h_max";
-    if (text.empty())
-        return name;
-    return name + " = " + text + (time ? " s" : " m");
-}
-
 void DrawAction(FormView &view)
 {
     using Field = FormView::Field;
@@ -46,13 +40,13 @@ void DrawAction(FormView &view)
     const std::optional<Real> v0 = ReadReal(view.FieldText(Field::V0));
     if (!v0) {
         view.EnterField(Field::V0);
-        view.ShowMessage("Chybně zadaný údaj v0");
+        view.ShowMessage(kBadV0Message);
         return;
     }
     const std::optional<Real> k = ReadReal(view.FieldText(Field::K));
     if (!k) {
         view.EnterField(Field::K);
-        view.ShowMessage("Chybně zadaný údaj k");
+        view.ShowMessage(kBadKMessage);
         return;
     }
     const ThrowResults results = ComputeThrow(*v0);
@@ -61,7 +55,7 @@ void DrawAction(FormView &view)
     view.ShowResult(FormView::Result::TopHeight, hMaxText);
     // The picture shows the very text that the h_max label now shows.
     const PictureRefresh refresh(view);
-    DrawPlot(surface, *v0, *k, results, geometry, hMaxText);
+    DrawPlot(surface, curveIndex, *v0, *k, results, geometry, hMaxText);
 }
 
 void NewInputAction(FormView &view)

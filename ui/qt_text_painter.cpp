@@ -1,5 +1,5 @@
 // Texts on the picture with QPainter, unsmoothed, on their opaque boxes.
-#include "plot/qt_text_painter.h"
+#include "ui/qt_text_painter.h"
 
 #include "plot/plot_surface.h"
 

@@ -1,0 +1,34 @@
+// The small rules that finish the form's texts.
+#include "form/form_texts.h"
+
+namespace vrh {
+
+std::string WithFinalStop(const std::string &text)
+{
+    // Compared as code units: every error text ends in plain ASCII.
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
+        return text + '.';
+    return text;
+}
+
+std::string ErrorBoxText(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return WithFinalStop(e.what());
+    } catch (...) {
+        return WithFinalStop("Unknown error");
+    }
+}
+
+std::string ResultAccessibleName(FormView::Result result, const std::string &text)
+{
+    const bool time = result == FormView::Result::TimeToTop;
+    const std::string name = time ? "t_v" : "h_max";
+    if (text.empty())
+        return name;
+    return name + " = " + text + (time ? " s" : " m");
+}
+
+} // namespace vrh

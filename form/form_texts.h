@@ -1,0 +1,54 @@
+// The texts of the form that both front ends show, and the small rules that
+// finish them: the About window's help text, the messages of "Kreslení", the
+// question before quitting, the error box's text and the screen reader's
+// names of the red labels.
+#pragma once
+
+#include "form/form_view.h"
+
+#include <exception>
+#include <string>
+
+namespace vrh {
+
+// The About window's help text, lines joined by "\n"; leading and trailing
+// spaces belong to the lines, and it ends with two empty lines.
+inline constexpr const char *kAboutText =
+    "     Program vykresluje grafy vrhu svisle vzhůru s odporem prostředí.. \n"
+    "Zadává se: počáteční rychlost v m/s, koeficient odporu prostředí, je-li k = 0, pak se jedná o pohyb bez "
+    "odporu \n"
+    "prostředí. \n"
+    "\n"
+    "Volby:\n"
+    "\n"
+    "Kreslení - po zadání všech údajů se vykreslí graf.\n"
+    "Nové zadání - možno zadat nové k, vykreslí se další graf do téhož obrázku, jinou barvou \n"
+    "                        (možno až 10 barev, pak už se vše vykresluje stejnou barvou).\n"
+    "Mazání - možno začít vše od začátku včetně jiné rychlosti, po zadání údajů stiskněte \n"
+    "              tlačítko Kreslení.\n"
+    "Konec - ukončení aplikace.\n"
+    "\n";
+
+// "Kreslení"'s answers to a field that does not read as a number.
+inline constexpr const char *kBadV0Message = "Chybně zadaný údaj v0";
+inline constexpr const char *kBadKMessage = "Chybně zadaný údaj k";
+
+// The confirmation that guards every way of closing the main window.
+inline constexpr const char *kQuitQuestion = "Opravdu chcete skončit?";
+
+// The picture control's name for a screen reader.
+inline constexpr const char *kPictureAccessibleName = "Graf výšky v závislosti na čase";
+
+// The error's text with a final "." when its last character's code is greater
+// than that of ".": "Floating point overflow" -> "Floating point overflow.".
+std::string WithFinalStop(const std::string &text);
+
+// The error box's text for an error that ended an action: the error's own
+// text (std::exception::what) or "Unknown error", with its final stop.
+std::string ErrorBoxText(const std::exception_ptr &error);
+
+// What a screen reader hears for a red label showing `text`: "t_v = 1.02 s",
+// "h_max = 5.10 m", or just "t_v" / "h_max" while it is empty.
+std::string ResultAccessibleName(FormView::Result result, const std::string &text);
+
+} // namespace vrh

@@ -1,0 +1,88 @@
+// The main window's and the About window's tables.
+#include "form/window_layout.h"
+
+#include "form/form_texts.h"
+#include "model/frame.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace vrh {
+namespace {
+
+constexpr Rgb kBlue = 0xff0000ff;
+constexpr Rgb kRed = 0xffff0000;
+constexpr Rgb kSilver = 0xffc0c0c0;
+
+using K = ControlKind;
+
+// In the order a screen reader meets them on the page.
+constexpr std::array<ControlLayout, 20> kMainControls = {{
+    {"aboutMenuItem", K::MenuItem, 0, 0, 0, 0, "O programu", 0, false, kWindowText, kNoBackground, -1, ""},
+    {"titleLabel", K::Label, 224, 0, 0, 0, "Vrh svisle vzhůru bez odporu prostředí a s odporem prostředí", 19, false,
+     kBlue, kSilver, -1, ""},
+    {"legendLabel", K::Label, 232, 24, 0, 0,
+     "(v0 - počáteční rychlost, k - koeficient odporu prostředí, k = 0 - bez odporu prostředí)", 0, false, kWindowText,
+     kNoBackground, -1, ""},
+    {"v0Caption", K::Label, 8, 67, 0, 0, "Zadejte v0", 16, false, kWindowText, kNoBackground, -1, ""},
+    {"v0Field", K::Entry, 88, 64, 41, 28, "10", 16, false, kWindowText, kNoBackground, 0, "Zadejte v0"},
+    {"v0Unit", K::Label, 136, 67, 0, 0, "m/s", 16, false, kWindowText, kNoBackground, -1, ""},
+    {"kCaption", K::Label, 8, 120, 0, 0, "Zadejte k", 16, false, kWindowText, kNoBackground, -1, ""},
+    {"kField", K::Entry, 88, 120, 57, 28, "0.008", 16, false, kWindowText, kNoBackground, 4, "Zadejte k"},
+    {"noResistanceHeading", K::Label, 32, 176, 0, 0, "Bez odporu prostředí:", 0, false, kBlue, kNoBackground, -1,
+     ""},
+    {"timeToTopCaption", K::Label, 40, 202, 0, 0, "t_v =", 16, false, kWindowText, kNoBackground, -1, ""},
+    {"timeToTopResult", K::Label, 88, 203, 0, 0, "", 16, true, kRed, kNoBackground, -1, ""},
+    {"timeToTopUnit", K::Label, 136, 202, 0, 0, "s", 16, false, kWindowText, kNoBackground, -1, ""},
+    {"topHeightCaption", K::Label, 8, 232, 0, 0, " h_max =", 16, false, kWindowText, kNoBackground, -1, ""},
+    {"topHeightResult", K::Label, 88, 233, 0, 0, "", 16, true, kRed, kNoBackground, -1, ""},
+    {"topHeightUnit", K::Label, 136, 233, 0, 0, "m", 16, false, kWindowText, kNoBackground, -1, ""},
+    {"drawButton", K::Button, 8, 304, 73, 33, "Kreslení", 13, true, kWindowText, kNoBackground, 1, ""},
+    {"newInputButton", K::Button, 8, 360, 105, 33, "Nové zadání", 13, true, kWindowText, kNoBackground, 5, ""},
+    {"eraseButton", K::Button, 8, 416, 73, 33, "Mazání", 13, true, kWindowText, kNoBackground, 3, ""},
+    {"quitButton", K::Button, 8, 472, 65, 33, "Konec", 13, true, kWindowText, kNoBackground, 2, ""},
+    {"picture", K::Picture, 184, 64, kPictureWidth, kPictureHeight, "", 0, false, kWindowText, kNoBackground, -1,
+     kPictureAccessibleName},
+}};
+
+constexpr std::array<ControlLayout, 2> kAboutControls = {{
+    {"helpText", K::TextBox, 4, 8, 541, 225, kAboutText, 0, false, kWindowText, kNoBackground, 0, "O programu"},
+    {"closeButton", K::Button, 480, 248, 65, 25, "Konec", 0, false, kWindowText, kNoBackground, 1, ""},
+}};
+
+} // namespace
+
+// The main window's controls reach to the picture's right and bottom edges.
+const WindowLayout kMainWindowLayout = {
+    "mainWindow", "Rovnoměrně zrychlený pohyb", 5, 3, 796, 567, 184 + kPictureWidth, 64 + kPictureHeight, 13,
+    kMainControls,
+};
+
+// The About window's reach to its button's right and bottom edges.
+const WindowLayout kAboutWindowLayout = {
+    "aboutWindow", "O programu", 234, 253, 566, 316, 480 + 65, 248 + 25, 11, kAboutControls,
+};
+
+const ControlLayout &ControlNamed(const WindowLayout &window, const std::string &name)
+{
+    for (const ControlLayout &control : window.controls)
+        if (name == control.name)
+            return control;
+    throw std::out_of_range("no control named " + name + " in " + window.name);
+}
+
+std::string KebabCase(const std::string &name)
+{
+    std::string id;
+    for (const char c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            id += '-';
+            id += static_cast<char>(c - 'A' + 'a');
+        } else {
+            id += c;
+        }
+    }
+    return id;
+}
+
+} // namespace vrh

@@ -1,0 +1,18 @@
+// Builds a window's controls from its layout table (form/window_layout.h).
+#pragma once
+
+#include "form/window_layout.h"
+
+class QWidget;
+
+namespace vrh {
+
+// Creates every control of the table on `client` at its position, with its
+// text, font, colours and accessible name, each named after its role (so
+// `client->findChild<QLineEdit *>("v0Field")` finds the v0 field), and puts
+// them in the table's tab order. A menu item becomes an action of `window`'s
+// menu bar (a QMainWindow's). The picture control is left disabled: it takes
+// no mouse input.
+void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client);
+
+} // namespace vrh

@@ -1,0 +1,192 @@
+// The main window and the program's start.
+#include "ui/main_window.h"
+
+#include "form/form_actions.h"
+#include "form/form_texts.h"
+#include "form/window_layout.h"
+#include "plot/plot_surface.h"
+#include "ui/about_window.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/entry_field.h"
+#include "ui/image_control.h"
+#include "ui/layout_builder.h"
+#include "ui/push_button.h"
+#include "ui/window_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSessionManager>
+
+namespace vrh {
+
+MainWindow *mainWindow = nullptr;
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    const WindowLayout &layout = kMainWindowLayout;
+    setObjectName(QString::fromUtf8(layout.name));
+    setWindowTitle(QString::fromUtf8(layout.caption));
+    setFont(WindowFont(layout.fontPixels));
+
+    const QColor menuBackground = QApplication::palette("QMenu").color(QPalette::Window);
+    QWidget *client =
+        MakeScrolledClient(this, QSize(layout.contentWidth, layout.contentHeight), menuBackground);
+    BuildControls(layout, this, client);
+
+    v0Field = client->findChild<EntryField *>(QStringLiteral("v0Field"));
+    kField = client->findChild<EntryField *>(QStringLiteral("kField"));
+    timeToTopResult = client->findChild<QLabel *>(QStringLiteral("timeToTopResult"));
+    topHeightResult = client->findChild<QLabel *>(QStringLiteral("topHeightResult"));
+    drawButton = client->findChild<PushButton *>(QStringLiteral("drawButton"));
+    newInputButton = client->findChild<PushButton *>(QStringLiteral("newInputButton"));
+    eraseButton = client->findChild<PushButton *>(QStringLiteral("eraseButton"));
+    quitButton = client->findChild<PushButton *>(QStringLiteral("quitButton"));
+    pictureControl = client->findChild<ImageControl *>(QStringLiteral("picture"));
+    aboutAction = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
+    ShowResult(Result::TimeToTop, std::string());
+    ShowResult(Result::TopHeight, std::string());
+
+    connect(drawButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::drawClicked));
+    connect(newInputButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::newInputClicked));
+    connect(eraseButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::eraseClicked));
+    connect(quitButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::quitClicked));
+    connect(aboutAction, &QAction::triggered, this, Guarded(this, &MainWindow::aboutTriggered));
+
+    PlaceWindow(this, QPoint(layout.left, layout.top), QSize(layout.outerWidth, layout.outerHeight));
+    v0Field->Enter();
+}
+
+EntryField *MainWindow::FieldFor(Field field) const
+{
+    return field == Field::V0 ? v0Field : kField;
+}
+
+QLabel *MainWindow::LabelFor(Result result) const
+{
+    return result == Result::TimeToTop ? timeToTopResult : topHeightResult;
+}
+
+std::string MainWindow::FieldText(Field field) const
+{
+    return FieldFor(field)->text().toStdString();
+}
+
+void MainWindow::ClearField(Field field)
+{
+    FieldFor(field)->clear();
+}
+
+void MainWindow::SetFieldReadOnly(Field field, bool readOnly)
+{
+    FieldFor(field)->setReadOnly(readOnly);
+}
+
+void MainWindow::EnterField(Field field)
+{
+    FieldFor(field)->Enter();
+}
+
+void MainWindow::ShowResult(Result result, const std::string &text)
+{
+    QLabel *label = LabelFor(result);
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+    label->setAccessibleName(QString::fromStdString(ResultAccessibleName(result, text)));
+}
+
+void MainWindow::ShowMessage(const std::string &text)
+{
+    vrh::ShowMessage(QString::fromStdString(text));
+}
+
+PlotSurface &MainWindow::Picture()
+{
+    return pictureControl->surface();
+}
+
+void MainWindow::RefreshPicture()
+{
+    pictureControl->Refresh();
+}
+
+int MainWindow::OuterWidth() const
+{
+    return frameGeometry().width();
+}
+
+int MainWindow::OuterHeight() const
+{
+    return frameGeometry().height();
+}
+
+void MainWindow::drawClicked()
+{
+    DrawAction(*this);
+}
+
+void MainWindow::newInputClicked()
+{
+    NewInputAction(*this);
+}
+
+void MainWindow::eraseClicked()
+{
+    EraseAction(*this);
+}
+
+void MainWindow::quitClicked()
+{
+    close();
+}
+
+void MainWindow::aboutTriggered()
+{
+    aboutWindow->showModal();
+}
+
+void MainWindow::closeQuery(bool &canClose)
+{
+    canClose = ConfirmQuit();
+}
+
+void MainWindow::commitData(QSessionManager &manager)
+{
+    if (!manager.allowsInteraction())
+        return;
+    bool canClose = true;
+    closeQuery(canClose);
+    manager.release();
+    if (!canClose)
+        manager.cancel();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    closeQuery(canClose);
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+int RunProgram(int argc, char **argv)
+{
+    Application application(argc, argv);
+    // One face for everything, menu bar and message boxes included.
+    QApplication::setFont(WindowFont(kMainWindowLayout.fontPixels));
+    mainWindow = new MainWindow;
+    aboutWindow = new AboutWindow;
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, mainWindow, &MainWindow::commitData);
+    mainWindow->show();
+    const int status = application.exec();
+    delete aboutWindow;
+    delete mainWindow;
+    return status;
+}
+
+} // namespace vrh
