@@ -163,15 +163,15 @@ class Browser:
     # ---- The picture -----------------------------------------------------
 
     def canvas_scale(self):
-        return self.js("return document.getElementById('obrazek').width;") // PICTURE_WIDTH
+        return self.js("return document.getElementById('picture').width;") // PICTURE_WIDTH
 
     def picture_visible(self):
-        return self.js("return getComputedStyle(document.getElementById('obrazek')).visibility === 'visible';")
+        return self.js("return getComputedStyle(document.getElementById('picture')).visibility === 'visible';")
 
     def picture_rgba(self):
         """The canvas's backing store as RGBA bytes (width, height, bytes)."""
         data = self.js(
-            "const c = document.getElementById('obrazek');"
+            "const c = document.getElementById('picture');"
             "const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
             "let s = ''; const step = 0x8000;"
             "for (let i = 0; i < d.length; i += step) s += String.fromCharCode.apply(null, d.subarray(i, i + step));"
@@ -181,7 +181,7 @@ class Browser:
     def picture_pixel(self, x, y):
         """One picture pixel as (r, g, b, a)."""
         return tuple(self.js(
-            "const c = document.getElementById('obrazek'); const s = c.width / 585;"
+            "const c = document.getElementById('picture'); const s = c.width / 585;"
             "return [...c.getContext('2d').getImageData(arguments[0] * s, arguments[1] * s, 1, 1).data];", x, y))
 
     def run_steps(self, steps):

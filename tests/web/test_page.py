@@ -158,7 +158,7 @@ class StartAndLayout(PageTest):
         self.assertEqual(page.element("Label3").accessible_name, "h_max")
         self.assertEqual(page.element("Edit1").accessible_name, "v0")
         self.assertEqual(page.element("Edit2").accessible_name, "k")
-        self.assertEqual(page.element("obrazek").accessible_name, "Graf výšky v závislosti na čase")
+        self.assertEqual(page.element("picture").accessible_name, "Graf výšky v závislosti na čase")
         self.assertEqual(page.element("Oprogramu1").text, "O programu")
         self.assertEqual(page.element("Oprogramu1").tag_name, "button")
         # No picture yet: the window's background shows through.
@@ -178,7 +178,7 @@ class StartAndLayout(PageTest):
             "Label9": (136, 202, None, None), "Label10": (8, 232, None, None), "Label3": (88, 233, None, None),
             "Label12": (136, 233, None, None),
             "Button1": (8, 304, 73, 33), "Button2": (8, 360, 105, 33), "Button4": (8, 416, 73, 33),
-            "Button3": (8, 472, 65, 33), "obrazek": (184, 64, PICTURE_WIDTH, PICTURE_HEIGHT),
+            "Button3": (8, 472, 65, 33), "picture": (184, 64, PICTURE_WIDTH, PICTURE_HEIGHT),
         }
         boxes = self.page.js(
             "const c = document.getElementById('client').getBoundingClientRect(); const r = {};"
@@ -492,7 +492,7 @@ class HighDensityScreen(unittest.TestCase):
         browser.open(file_url())
         browser.run_steps(steps)
         desktop, rgb = desktop_picture(steps)
-        size = browser.js("const b = document.getElementById('obrazek').getBoundingClientRect();"
+        size = browser.js("const b = document.getElementById('picture').getBoundingClientRect();"
                           "return [b.width, b.height];")
         self.assertEqual(size, [PICTURE_WIDTH, PICTURE_HEIGHT])
         width, height, rgba = browser.picture_rgba()
