@@ -54,6 +54,21 @@ struct ControlLayout {
     // What a screen reader calls it, where the text alone does not say it;
     // empty for the text itself.
     const char *accessibleName;
+    // A label that a screen reader skips: the control beside it says it
+    // (a field's caption, a result's caption and unit).
+    bool spokenByNeighbour;
+};
+
+// Where a control stands in the page's arrangement for a narrow portrait
+// screen (a phone), where the window's own arrangement would be too small
+// to read: the controls above the picture, the picture across the whole
+// width. A label with a width wraps at it.
+struct NarrowPlace {
+    const char *name;
+    std::int32_t left;
+    std::int32_t top;
+    std::int32_t width;
+    std::int32_t height;
 };
 
 struct WindowLayout {
@@ -70,6 +85,11 @@ struct WindowLayout {
     std::int32_t contentHeight;
     std::int32_t fontPixels;
     std::span<const ControlLayout> controls;
+    // The client area's size in the narrow arrangement, and every control's
+    // place there (a menu item has none).
+    std::int32_t narrowWidth;
+    std::int32_t narrowHeight;
+    std::span<const NarrowPlace> narrowPlaces;
 };
 
 extern const WindowLayout kMainWindowLayout;
@@ -77,6 +97,10 @@ extern const WindowLayout kAboutWindowLayout;
 
 // The window's control of that name; throws std::out_of_range for none.
 const ControlLayout &ControlNamed(const WindowLayout &window, const std::string &name);
+
+// The control's place in the narrow arrangement; throws std::out_of_range
+// for none.
+const NarrowPlace &NarrowPlaceOf(const WindowLayout &window, const std::string &name);
 
 // "v0Field" -> "v0-field": the page's element id of a control name.
 std::string KebabCase(const std::string &name);

@@ -8,14 +8,19 @@
 (() => {
   const byId = (id) => document.getElementById(id);
 
-  const fields = [byId("Edit1"), byId("Edit2")];
-  const results = [byId("Label2"), byId("Label3")];
-  const messageBox = byId("messageBox");
-  const messageText = byId("messageText");
-  const errorIcon = byId("errorIcon");
-  const confirmBox = byId("confirmBox");
-  const aboutBox = byId("aboutBox");
-  const memo = byId("Memo1");
+  // ?scale=1: the desktop's size in CSS pixels instead of fitting the screen.
+  if (new URLSearchParams(location.search).get("scale") === "1") {
+    document.documentElement.classList.replace("fitted", "classic");
+  }
+
+  const fields = [byId("v0-field"), byId("k-field")];
+  const results = [byId("time-to-top-result"), byId("top-height-result")];
+  const messageBox = byId("message-box");
+  const messageText = byId("message-text");
+  const errorIcon = byId("error-icon");
+  const confirmBox = byId("confirm-box");
+  const aboutBox = byId("about-window");
+  const memo = byId("help-text");
 
   let vrh = null;            // the module, once it is ready
   let pictureShown = false;  // a picture is on the screen: leaving asks first
@@ -88,6 +93,7 @@
   aboutBox.addEventListener("cancel", (event) => event.preventDefault());
   aboutBox.addEventListener("focusin", (event) => { aboutFocus = event.target; });
   aboutBox.addEventListener("close", nextDialog);
+  byId("close-button").addEventListener("click", () => aboutBox.close());
   function openAbout() {
     const focus = aboutFocus; // (opening focuses the first control)
     openDialog(aboutBox, () => {});
@@ -103,8 +109,7 @@
   function endProgram() {
     ended = true;
     pictureShown = false;
-    byId("window").hidden = true;
-    byId("caption").hidden = true;
+    byId("main-window").hidden = true;
     const ending = byId("ended");
     ending.hidden = false;
     byId("restart").focus();
@@ -160,14 +165,14 @@
 
   Promise.all([VrhModule({ page }), fontsLoaded]).then(([module]) => {
     vrh = module;
+    vrh._vrh_start();
     VrhPicture.measureFont();
-    memo.value = vrh.UTF8ToString(vrh._vrh_about_text());
-    byId("confirmText").textContent = vrh.UTF8ToString(vrh._vrh_quit_question());
-    bind("Button1", () => vrh._vrh_draw());
-    bind("Button2", () => vrh._vrh_new_input());
-    bind("Button4", () => vrh._vrh_erase());
-    bind("Button3", () => openDialog(confirmBox, () => {}));
-    bind("Oprogramu1", openAbout);
+    byId("confirm-text").textContent = vrh.UTF8ToString(vrh._vrh_quit_question());
+    bind("draw-button", () => vrh._vrh_draw());
+    bind("new-input-button", () => vrh._vrh_new_input());
+    bind("erase-button", () => vrh._vrh_erase());
+    bind("quit-button", () => openDialog(confirmBox, () => {}));
+    bind("about-menu-item", openAbout);
     document.documentElement.dataset.ready = "true";
     performance.mark("vrh-ready");
   });

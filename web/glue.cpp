@@ -146,6 +146,13 @@ void Guarded(Action action)
 
 extern "C" {
 
+// The page is ready: the red labels, still empty, get their names.
+EMSCRIPTEN_KEEPALIVE void vrh_start()
+{
+    vrh::View().ShowResult(vrh::FormView::Result::TimeToTop, "");
+    vrh::View().ShowResult(vrh::FormView::Result::TopHeight, "");
+}
+
 // "Kreslení".
 EMSCRIPTEN_KEEPALIVE void vrh_draw() { vrh::Guarded(vrh::DrawAction); }
 
@@ -154,9 +161,6 @@ EMSCRIPTEN_KEEPALIVE void vrh_new_input() { vrh::Guarded(vrh::NewInputAction); }
 
 // "Mazání".
 EMSCRIPTEN_KEEPALIVE void vrh_erase() { vrh::Guarded(vrh::EraseAction); }
-
-// The About window's help text (UTF-8, lines joined by "\n").
-EMSCRIPTEN_KEEPALIVE const char *vrh_about_text() { return vrh::kAboutText; }
 
 // The question asked before the program ends.
 EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::kQuitQuestion; }

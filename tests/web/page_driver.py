@@ -77,6 +77,13 @@ class Browser:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
 
+    def emulate(self, width, height, ratio, touch):
+        """The screen of a device: its viewport in CSS pixels, its device
+        pixel ratio, and for a tablet or a phone touch and a mobile viewport."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch})
+
     def quit(self):
         try:
             self.driver.quit()
@@ -187,13 +194,13 @@ class Browser:
     def run_steps(self, steps):
         """Runs a sequence of desktop_picture steps on the page; the dialogs
         that come up are answered with OK and their texts returned."""
-        buttons = {"draw": "Button1", "new": "Button2", "erase": "Button4"}
+        buttons = {"draw": "draw-button", "new": "new-input-button", "erase": "erase-button"}
         messages = []
         for step in steps:
             if step.startswith("v0="):
-                self.set_field("Edit1", step[3:])
+                self.set_field("v0-field", step[3:])
             elif step.startswith("k="):
-                self.set_field("Edit2", step[2:])
+                self.set_field("k-field", step[2:])
             else:
                 self.element(buttons[step]).click()
                 dialog = self.open_dialog()

@@ -6,6 +6,7 @@ too) and from a folder, and a screen of a higher density.
 
 Run by run_web_tests.sh with VRH_SITE and VRH_DESKTOP_PICTURE set."""
 
+import json
 import unittest
 import urllib.request
 
@@ -28,8 +29,20 @@ OVERFLOW = "Floating point overflow."
 AXIS_PIXEL = (10, 382)
 
 
-def file_url():
-    return (site_dir() / "index.html").as_uri()
+def file_url(query="?scale=1"):
+    """The page from the site's folder; by default at the desktop's size."""
+    return (site_dir() / "index.html").as_uri() + query
+
+
+def layout_window(name):
+    """A window's layout table, as the page's build wrote it (layout.json)."""
+    tables = json.loads((site_dir().parent / "layout.json").read_text(encoding="utf-8"))
+    return next(w for w in tables["windows"] if w["name"] == name)
+
+
+def css_rgb(hex_colour):
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    return f"rgb({r}, {g}, {b})"
 
 
 def in_boxes(boxes, x, y):
@@ -90,8 +103,8 @@ class NumbersAndPictures(PageTest):
                 messages = self.page.run_steps(steps)
                 desktop, rgb = desktop_picture(steps)
                 self.assertEqual(messages, desktop["messages"])
-                self.assertEqual(self.page.label("Label2"), desktop["t_v"])
-                self.assertEqual(self.page.label("Label3"), desktop["h_max"])
+                self.assertEqual(self.page.label("time-to-top-result"), desktop["t_v"])
+                self.assertEqual(self.page.label("top-height-result"), desktop["h_max"])
                 self.assertEqual(self.page.picture_visible(), desktop["visible"])
                 self.assertIsNotNone(rgb)
                 width, height, rgba = self.page.picture_rgba()
@@ -116,14 +129,14 @@ class NumbersAndPictures(PageTest):
         }
         for name, (v0, k, t_v, h_max) in cases.items():
             with self.subTest(name):
-                self.page.set_field("Edit1", v0)
-                self.page.set_field("Edit2", k)
-                self.click("Button1")
+                self.page.set_field("v0-field", v0)
+                self.page.set_field("k-field", k)
+                self.click("draw-button")
                 self.assertIsNone(self.page.open_dialog())
-                self.assertEqual(self.page.label("Label2"), t_v)
-                self.assertEqual(self.page.label("Label3"), h_max)
-                self.assertEqual(self.page.element("Label2").accessible_name, f"t_v = {t_v} s")
-                self.assertEqual(self.page.element("Label3").accessible_name, f"h_max = {h_max} m")
+                self.assertEqual(self.page.label("time-to-top-result"), t_v)
+                self.assertEqual(self.page.label("top-height-result"), h_max)
+                self.assertEqual(self.page.element("time-to-top-result").accessible_name, f"t_v = {t_v} s")
+                self.assertEqual(self.page.element("top-height-result").accessible_name, f"h_max = {h_max} m")
 
     def test_colour_of_each_curve(self):
         cases = {
@@ -148,19 +161,19 @@ class StartAndLayout(PageTest):
         self.assertEqual(page.driver.title, "Rovnoměrně zrychlený pohyb")
         self.assertEqual(page.js("return document.compatMode;"), "CSS1Compat")
         self.assertEqual(page.driver.find_element(By.TAG_NAME, "h1").text, "Rovnoměrně zrychlený pohyb")
-        self.assertEqual(page.field("Edit1"), "10")
-        self.assertEqual(page.field("Edit2"), "0.008")
-        self.assertEqual(page.active_id(), "Edit1")
+        self.assertEqual(page.field("v0-field"), "10")
+        self.assertEqual(page.field("k-field"), "0.008")
+        self.assertEqual(page.active_id(), "v0-field")
         self.assertEqual(page.selection(), "10")
-        self.assertFalse(page.element("Edit1").get_property("readOnly"))
-        self.assertEqual(page.label("Label2"), "")
-        self.assertEqual(page.element("Label2").accessible_name, "t_v")
-        self.assertEqual(page.element("Label3").accessible_name, "h_max")
-        self.assertEqual(page.element("Edit1").accessible_name, "v0")
-        self.assertEqual(page.element("Edit2").accessible_name, "k")
+        self.assertFalse(page.element("v0-field").get_property("readOnly"))
+        self.assertEqual(page.label("time-to-top-result"), "")
+        self.assertEqual(page.element("time-to-top-result").accessible_name, "t_v")
+        self.assertEqual(page.element("top-height-result").accessible_name, "h_max")
+        self.assertEqual(page.element("v0-field").accessible_name, "Zadejte v0")
+        self.assertEqual(page.element("k-field").accessible_name, "Zadejte k")
         self.assertEqual(page.element("picture").accessible_name, "Graf výšky v závislosti na čase")
-        self.assertEqual(page.element("Oprogramu1").text, "O programu")
-        self.assertEqual(page.element("Oprogramu1").tag_name, "button")
+        self.assertEqual(page.element("about-menu-item").text, "O programu")
+        self.assertEqual(page.element("about-menu-item").tag_name, "button")
         # No picture yet: the window's background shows through.
         self.assertEqual(len(page.driver.find_elements(By.TAG_NAME, "canvas")), 1)
         _, _, rgba = page.picture_rgba()
@@ -169,42 +182,59 @@ class StartAndLayout(PageTest):
         self.assertEqual(page.severe_console_messages(), [])
 
     def test_controls_stand_where_they_stand_on_the_desktop(self):
-        # Left, top, width, height in CSS pixels in the client area; None: its text decides.
-        layout = {
-            "Label4": (224, 0, None, None), "Label13": (232, 24, None, None),
-            "Label1": (8, 67, None, None), "Edit1": (88, 64, 41, 28), "Label5": (136, 67, None, None),
-            "Label7": (8, 120, None, None), "Edit2": (88, 120, 57, 28),
-            "Label11": (32, 176, None, None), "Label6": (40, 202, None, None), "Label2": (88, 203, None, None),
-            "Label9": (136, 202, None, None), "Label10": (8, 232, None, None), "Label3": (88, 233, None, None),
-            "Label12": (136, 233, None, None),
-            "Button1": (8, 304, 73, 33), "Button2": (8, 360, 105, 33), "Button4": (8, 416, 73, 33),
-            "Button3": (8, 472, 65, 33), "picture": (184, 64, PICTURE_WIDTH, PICTURE_HEIGHT),
-        }
-        boxes = self.page.js(
-            "const c = document.getElementById('client').getBoundingClientRect(); const r = {};"
-            "for (const id of arguments[0]) { const b = document.getElementById(id).getBoundingClientRect();"
-            "  r[id] = [b.left - c.left, b.top - c.top, b.width, b.height]; }"
-            "return r;", list(layout))
-        texts = {"Button1": "Kreslení", "Button2": "Nové zadání", "Button3": "Konec", "Button4": "Mazání"}
-        for element_id, expected in layout.items():
-            with self.subTest(element_id):
-                actual = boxes[element_id]
-                for got, want in zip(actual, expected):
-                    if want is not None:
-                        self.assertEqual(got, want)
-                if element_id in texts:
-                    self.assertEqual(self.page.element(element_id).text, texts[element_id])
-                    self.assertEqual(self.page.element(element_id).tag_name, "button")
+        # At ?scale=1 one design pixel is one CSS pixel: every control of the
+        # main window where the layout table puts it, in its font and colours.
+        window = layout_window("mainWindow")
+        self.assertEqual(self.page.element("main-window-title").text, window["caption"])
+        self.check_controls(window)
+
+    def test_about_window_stands_where_the_desktop_has_it(self):
+        self.click("about-menu-item")
+        window = layout_window("aboutWindow")
+        self.assertEqual(self.page.element("about-window-title").text, window["caption"])
+        self.check_controls(window)
+
+    def check_controls(self, window):
+        controls = [c for c in window["controls"] if c["kind"] != "menuItem"]
+        seen = self.page.js(
+            "const client = document.querySelector('#' + arguments[0] + ' .client').getBoundingClientRect();"
+            "const r = {};"
+            "for (const id of arguments[1]) { const e = document.getElementById(id);"
+            "  const b = e.getBoundingClientRect(); const s = getComputedStyle(e);"
+            "  r[id] = {box: [b.left - client.left, b.top - client.top, b.width, b.height],"
+            "    tag: e.tagName.toLowerCase(), text: e.value !== undefined && e.tagName !== 'BUTTON' &&"
+            "    e.tagName !== 'OUTPUT' ? e.value : e.textContent, font: s.fontSize, weight: s.fontWeight,"
+            "    family: s.fontFamily, colour: s.color, background: s.backgroundColor}; }"
+            "return r;", window["id"], [c["id"] for c in controls])
+        tags = {"label": {"div", "output"}, "entry": {"input"}, "button": {"button"}, "picture": {"canvas"},
+                "textBox": {"textarea"}}
+        for control in controls:
+            with self.subTest(control["name"]):
+                got = seen[control["id"]]
+                left, top, width, height = got["box"]
+                self.assertEqual((left, top), (control["left"], control["top"]))
+                if control["kind"] != "label":
+                    self.assertEqual((width, height), (control["width"], control["height"]))
+                self.assertIn(got["tag"], tags[control["kind"]])
+                if control["kind"] != "picture":
+                    self.assertEqual(got["text"], control["text"])
+                    self.assertEqual(got["font"], f"{control['fontPixels']}px")
+                    self.assertEqual(got["weight"], "700" if control["bold"] else "400")
+                    self.assertIn("Liberation Sans", got["family"])
+                if control["colour"]:
+                    self.assertEqual(got["colour"], css_rgb(control["colour"]))
+                if control["background"]:
+                    self.assertEqual(got["background"], css_rgb(control["background"]))
 
     def test_tab_order(self):
-        order = ["Edit1", "Button1", "Button3", "Button4", "Edit2", "Button2"]
+        order = ["v0-field", "draw-button", "quit-button", "erase-button", "k-field", "new-input-button"]
         self.assertEqual(self.page.active_id(), order[0])
         for expected in order[1:]:
             self.keys(Keys.TAB)
             self.assertEqual(self.page.active_id(), expected)
         # Entered by the keyboard, a field's whole text is selected.
         ActionChains(self.page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-        self.assertEqual(self.page.active_id(), "Edit2")
+        self.assertEqual(self.page.active_id(), "k-field")
         self.assertEqual(self.page.selection(), "0.008")
 
 
@@ -212,87 +242,87 @@ class Fields(PageTest):
 
     def test_unreadable_input_is_answered_and_the_field_entered(self):
         cases = {
-            "empty v0": ("", "0.008", "Chybně zadaný údaj v0", "Edit1"),
-            "trailing space": ("10 ", "0.008", "Chybně zadaný údaj v0", "Edit1"),
-            "letters": ("deset", "0.008", "Chybně zadaný údaj v0", "Edit1"),
-            "beyond the range": ("1e5000", "0", "Chybně zadaný údaj v0", "Edit1"),
-            "decimal comma in k": ("10", "0,008", "Chybně zadaný údaj k", "Edit2"),
-            "lone minus in k": ("10", "-", "Chybně zadaný údaj k", "Edit2"),
+            "empty v0": ("", "0.008", "Chybně zadaný údaj v0", "v0-field"),
+            "trailing space": ("10 ", "0.008", "Chybně zadaný údaj v0", "v0-field"),
+            "letters": ("deset", "0.008", "Chybně zadaný údaj v0", "v0-field"),
+            "beyond the range": ("1e5000", "0", "Chybně zadaný údaj v0", "v0-field"),
+            "decimal comma in k": ("10", "0,008", "Chybně zadaný údaj k", "k-field"),
+            "lone minus in k": ("10", "-", "Chybně zadaný údaj k", "k-field"),
         }
         for name, (v0, k, message, field) in cases.items():
             with self.subTest(name):
                 self.page.open(file_url())
-                self.page.set_field("Edit1", v0)
-                self.page.set_field("Edit2", k)
-                self.click("Button1")
+                self.page.set_field("v0-field", v0)
+                self.page.set_field("k-field", k)
+                self.click("draw-button")
                 self.assertDialog(message, ["OK"])
                 self.page.answer("OK")
                 self.assertEqual(self.page.active_id(), field)
                 self.assertEqual(self.page.selection(), self.page.field(field))
-                self.assertEqual(self.page.label("Label2"), "")
+                self.assertEqual(self.page.label("time-to-top-result"), "")
                 self.assertEqual(self.page.picture_pixel(*AXIS_PIXEL)[3], 0)  # nothing drawn
 
     def test_escape_answers_a_message_too(self):
-        self.page.set_field("Edit2", "x")
-        self.click("Button1")
+        self.page.set_field("k-field", "x")
+        self.click("draw-button")
         self.keys(Keys.ESCAPE)
         self.page.wait_for("return !document.querySelector('dialog[open]')", what="the message to close")
-        self.assertEqual(self.page.active_id(), "Edit2")
+        self.assertEqual(self.page.active_id(), "k-field")
 
     def test_new_input_keeps_v0_and_asks_for_k(self):
-        self.click("Button1")
-        self.click("Button2")
-        self.assertTrue(self.page.element("Edit1").get_property("readOnly"))
-        self.assertEqual(self.page.field("Edit2"), "")
-        self.assertEqual(self.page.active_id(), "Edit2")
-        self.page.element("Edit1").send_keys("5")
-        self.assertEqual(self.page.field("Edit1"), "10")  # read-only
-        self.click("Button1")
+        self.click("draw-button")
+        self.click("new-input-button")
+        self.assertTrue(self.page.element("v0-field").get_property("readOnly"))
+        self.assertEqual(self.page.field("k-field"), "")
+        self.assertEqual(self.page.active_id(), "k-field")
+        self.page.element("v0-field").send_keys("5")
+        self.assertEqual(self.page.field("v0-field"), "10")  # read-only
+        self.click("draw-button")
         self.assertDialog("Chybně zadaný údaj k", ["OK"])
         self.page.answer("OK")
-        self.assertEqual(self.page.active_id(), "Edit2")
-        self.assertFalse(self.page.element("Edit1").get_property("readOnly"))
+        self.assertEqual(self.page.active_id(), "k-field")
+        self.assertFalse(self.page.element("v0-field").get_property("readOnly"))
 
     def test_erase(self):
-        self.click("Button1")
-        self.click("Button2")
-        self.click("Button4")
+        self.click("draw-button")
+        self.click("new-input-button")
+        self.click("erase-button")
         self.assertFalse(self.page.picture_visible())
         _, _, rgba = self.page.picture_rgba()
         self.assertEqual(set(rgba), {255})
-        self.assertEqual((self.page.field("Edit1"), self.page.field("Edit2")), ("", ""))
-        self.assertEqual((self.page.label("Label2"), self.page.label("Label3")), ("", ""))
-        self.assertEqual(self.page.element("Label3").accessible_name, "h_max")
-        self.assertFalse(self.page.element("Edit1").get_property("readOnly"))
-        self.assertEqual(self.page.active_id(), "Edit1")
-        self.click("Button1")
+        self.assertEqual((self.page.field("v0-field"), self.page.field("k-field")), ("", ""))
+        self.assertEqual((self.page.label("time-to-top-result"), self.page.label("top-height-result")), ("", ""))
+        self.assertEqual(self.page.element("top-height-result").accessible_name, "h_max")
+        self.assertFalse(self.page.element("v0-field").get_property("readOnly"))
+        self.assertEqual(self.page.active_id(), "v0-field")
+        self.click("draw-button")
         self.assertDialog("Chybně zadaný údaj v0", ["OK"])
         self.page.answer("OK")
         self.assertFalse(self.page.picture_visible())  # hidden until the next drawing
-        self.page.element("Edit1").send_keys("20")
-        self.page.element("Edit2").send_keys("0.008")
-        self.click("Button1")
+        self.page.element("v0-field").send_keys("20")
+        self.page.element("k-field").send_keys("0.008")
+        self.click("draw-button")
         self.assertTrue(self.page.picture_visible())
-        self.assertEqual(self.page.label("Label3"), "20.39")
+        self.assertEqual(self.page.label("top-height-result"), "20.39")
 
     def test_keyboard(self):
         # Enter in a field presses nothing; Escape on the window does nothing.
         self.keys(Keys.ENTER)
         self.keys(Keys.ESCAPE)
-        self.assertEqual(self.page.label("Label2"), "")
+        self.assertEqual(self.page.label("time-to-top-result"), "")
         self.assertIsNone(self.page.open_dialog())
         # A focused button is pressed by Enter and by the space bar.
         self.keys(Keys.TAB)
-        self.assertEqual(self.page.active_id(), "Button1")
+        self.assertEqual(self.page.active_id(), "draw-button")
         self.keys(Keys.ENTER)
         self.assertEqual(self.page.picture_pixel(*AXIS_PIXEL), BLACK)
         self.keys(Keys.SPACE)
         self.assertEqual(self.page.picture_pixel(*AXIS_PIXEL), RED)
         # Through the tab order to "Nové zadání", which enters k.
         self.keys(Keys.TAB, Keys.TAB, Keys.TAB, Keys.TAB)
-        self.assertEqual(self.page.active_id(), "Button2")
+        self.assertEqual(self.page.active_id(), "new-input-button")
         self.keys(Keys.ENTER)
-        self.assertEqual(self.page.active_id(), "Edit2")
+        self.assertEqual(self.page.active_id(), "k-field")
 
 
 class ErrorBoxes(PageTest):
@@ -311,41 +341,41 @@ class ErrorBoxes(PageTest):
             with self.subTest(name):
                 self.page.open(file_url())
                 self.page.run_steps(before)
-                self.page.set_field("Edit1", v0)
-                self.page.set_field("Edit2", k)
-                self.click("Button1")
+                self.page.set_field("v0-field", v0)
+                self.page.set_field("k-field", k)
+                self.click("draw-button")
                 self.assertDialog(box, ["OK"])
-                self.assertTrue(self.page.element("errorIcon").is_displayed())
+                self.assertTrue(self.page.element("error-icon").is_displayed())
                 self.page.answer("OK")
-                self.assertEqual(self.page.active_id(), "Button1")
-                self.assertEqual((self.page.label("Label2"), self.page.label("Label3")), (t_v, h_max))
+                self.assertEqual(self.page.active_id(), "draw-button")
+                self.assertEqual((self.page.label("time-to-top-result"), self.page.label("top-height-result")), (t_v, h_max))
                 # The next drawing works.
-                self.page.set_field("Edit1", "10")
-                self.page.set_field("Edit2", "0.008")
-                self.click("Button1")
+                self.page.set_field("v0-field", "10")
+                self.page.set_field("k-field", "0.008")
+                self.click("draw-button")
                 self.assertIsNone(self.page.open_dialog())
-                self.assertEqual(self.page.label("Label2"), "1.02")
+                self.assertEqual(self.page.label("time-to-top-result"), "1.02")
 
     def test_a_message_has_no_error_icon(self):
-        self.page.set_field("Edit1", "")
-        self.click("Button1")
+        self.page.set_field("v0-field", "")
+        self.click("draw-button")
         self.assertDialog("Chybně zadaný údaj v0", ["OK"])
-        self.assertFalse(self.page.element("errorIcon").is_displayed())
+        self.assertFalse(self.page.element("error-icon").is_displayed())
 
 
 class AboutWindow(PageTest):
 
     def test_help_text_and_edits_kept_until_reload(self):
         desktop, _ = desktop_picture([])
-        self.click("Oprogramu1")
+        self.click("about-menu-item")
         dialog = self.page.open_dialog()
-        self.assertEqual(dialog["id"], "aboutBox")
+        self.assertEqual(dialog["id"], "about-window")
         self.assertEqual(dialog["buttons"], ["Konec"])
-        about = self.page.element("aboutBox")
+        about = self.page.element("about-window")
         self.assertEqual(about.find_element(By.CSS_SELECTOR, "h2").text, "O programu")
         memo = about.find_element(By.TAG_NAME, "textarea")
         self.assertEqual(memo.get_property("value"), desktop["about"])
-        self.assertEqual(self.page.active_id(), "Memo1")
+        self.assertEqual(self.page.active_id(), "help-text")
         memo.send_keys(Keys.CONTROL, Keys.END)
         memo.send_keys("poznamka")
         # Escape closes nothing here; only "Konec" does.
@@ -353,13 +383,13 @@ class AboutWindow(PageTest):
         self.keys(Keys.ESCAPE)
         self.assertIsNotNone(self.page.open_dialog())
         self.page.answer("Konec")
-        self.click("Oprogramu1")
-        self.assertTrue(self.page.element("Memo1").get_property("value").endswith("poznamka"))
-        self.assertEqual(self.page.active_id(), "aboutClose")  # where it was left
+        self.click("about-menu-item")
+        self.assertTrue(self.page.element("help-text").get_property("value").endswith("poznamka"))
+        self.assertEqual(self.page.active_id(), "close-button")  # where it was left
         self.keys(Keys.ENTER)
         self.assertIsNone(self.page.open_dialog())
         self.page.open(file_url())
-        self.assertEqual(self.page.element("Memo1").get_property("value"), desktop["about"])
+        self.assertEqual(self.page.element("help-text").get_property("value"), desktop["about"])
 
 
 class Confirmation(PageTest):
@@ -378,27 +408,27 @@ class Confirmation(PageTest):
         for name, (answer, ends) in cases.items():
             with self.subTest(name):
                 self.page.open(file_url())
-                self.click("Button1")
-                self.click("Button3")
+                self.click("draw-button")
+                self.click("quit-button")
                 self.assertDialog(desktop["question"], ["Yes", "No"])
                 answer()
                 self.page.wait_for("return !document.querySelector('dialog[open]')", what="the question to close")
-                self.assertEqual(self.page.element("window").is_displayed(), not ends)
+                self.assertEqual(self.page.element("main-window").is_displayed(), not ends)
                 self.assertEqual(self.page.element("ended").is_displayed(), ends)
                 if ends:
                     self.assertIn("Program skončil", self.page.element("ended").text)
                     self.assertEqual(self.page.active_id(), "restart")
                 else:
-                    self.assertEqual(self.page.label("Label2"), "1.02")
-                    self.assertEqual(self.page.active_id(), "Button3")
+                    self.assertEqual(self.page.label("time-to-top-result"), "1.02")
+                    self.assertEqual(self.page.active_id(), "quit-button")
 
     def test_the_program_starts_again(self):
-        self.click("Button3")
+        self.click("quit-button")
         self.page.answer("Yes")
         self.page.button("Spustit znovu").click()
         self.page.wait_ready()
-        self.assertTrue(self.page.element("window").is_displayed())
-        self.assertEqual(self.page.field("Edit1"), "10")
+        self.assertTrue(self.page.element("main-window").is_displayed())
+        self.assertEqual(self.page.field("v0-field"), "10")
 
 
 class LeavingThePage(PageTest):
@@ -427,8 +457,8 @@ class LeavingThePage(PageTest):
                 self.assertEqual(self.asks_before_leaving(), asks)
 
     def test_no_question_once_the_program_has_ended(self):
-        self.click("Button1")
-        self.click("Button3")
+        self.click("draw-button")
+        self.click("quit-button")
         self.page.answer("Yes")
         self.assertFalse(self.asks_before_leaving())
 
@@ -443,8 +473,8 @@ class Serving(unittest.TestCase):
 
     def draws(self):
         page = self.browser
-        page.element("Button1").click()
-        self.assertEqual(page.label("Label2"), "1.02")
+        page.element("draw-button").click()
+        self.assertEqual(page.label("time-to-top-result"), "1.02")
         self.assertEqual(page.picture_pixel(*AXIS_PIXEL), BLACK)
 
     def requests_stay_in(self, base):
@@ -482,32 +512,162 @@ class Serving(unittest.TestCase):
         self.draws()
 
 
-class HighDensityScreen(unittest.TestCase):
-    """At a device pixel ratio of 2, every picture pixel is a clean 2 x 2 block."""
+# The screens a classroom meets: CSS viewport, device pixel ratio, and
+# whether it is a touch device (a tablet or a phone).
+SCREENS = [
+    ("projector-1920x1080", 1920, 1080, 1, False),
+    ("projector-1280x800", 1280, 800, 1, False),
+    ("laptop-1366x768-at-125", 1093, 614, 1.25, False),
+    ("laptop-1920x1080-at-150", 1280, 720, 1.5, False),
+    ("ipad-portrait", 820, 1180, 2, True),
+    ("ipad-landscape", 1180, 820, 2, True),
+    ("phone-portrait", 390, 844, 3, True),
+    ("phone-landscape", 844, 390, 3, True),
+]
 
-    def test_picture_in_whole_device_pixels(self):
-        browser = Browser(scale=2)
-        self.addCleanup(browser.quit)
-        steps = ["v0=10", "k=0.008", "draw"]
-        browser.open(file_url())
-        browser.run_steps(steps)
-        desktop, rgb = desktop_picture(steps)
-        size = browser.js("const b = document.getElementById('picture').getBoundingClientRect();"
-                          "return [b.width, b.height];")
+# Everything of the page that must be on the screen, and the picture.
+ON_SCREEN = ("#main-window, #main-window .title-bar, #main-window .menu-bar, #main-window .client > *,"
+             " #about-menu-item")
+
+
+def artefacts_dir():
+    folder = site_dir().parent / "artefacts" / "chromium"
+    folder.mkdir(parents=True, exist_ok=True)
+    return folder
+
+
+class FittedScreens(unittest.TestCase):
+    """The page fitted to each screen: the whole program scaled by one factor,
+    nothing outside the screen and nothing to scroll, the picture's backing
+    store in the screen's own pixels, every dialog on the screen."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+        cls.addClassCleanup(cls.browser.quit)
+
+    def show(self, screen, steps=("v0=10", "k=0.008", "draw")):
+        name, width, height, ratio, touch = screen
+        self.browser.emulate(width, height, ratio, touch)
+        self.browser.open(file_url(""))
+        self.browser.run_steps(list(steps))
+
+    def test_the_page_fits_every_screen(self):
+        for screen in SCREENS:
+            name, width, height, ratio, _ = screen
+            with self.subTest(name):
+                self.show(screen)
+                page = self.browser
+                page.driver.save_screenshot(str(artefacts_dir() / f"{name}.png"))
+                view = page.js("return [innerWidth, innerHeight, document.documentElement.scrollWidth,"
+                               " document.documentElement.scrollHeight];")
+                self.assertEqual(view[:2], [width, height])
+                self.assertLessEqual(view[2], width, "scrolls sideways")
+                self.assertLessEqual(view[3], height, "scrolls down")
+                outside = page.js(
+                    "return [...document.querySelectorAll(arguments[0])].filter(e => {"
+                    "  const b = e.getBoundingClientRect();"
+                    "  return b.left < -0.5 || b.top < -0.5 || b.right > innerWidth + 0.5 ||"
+                    "         b.bottom > innerHeight + 0.5; }).map(e => e.id || e.className);", ON_SCREEN)
+                self.assertEqual(outside, [])
+                canvas = page.js("const c = document.getElementById('picture'); const b = c.getBoundingClientRect();"
+                                 "return [c.width, c.height, b.width, b.height];")
+                self.assertEqual(canvas[:2], [round(canvas[2] * ratio), round(canvas[3] * ratio)],
+                                 "the backing store is not the canvas's size in device pixels")
+                # The whole window is as large as the screen lets it be: on
+                # one side at least it reaches the margin.
+                box = page.js("const b = document.getElementById('main-window').getBoundingClientRect();"
+                              "return [b.width, b.height];")
+                self.assertTrue(box[0] >= width - 16.5 or box[1] >= height - 16.5, f"window {box} on {name}")
+                self.assertEqual(axis_thickness(page, "time"), axis_thickness(page, "height"))
+
+    def test_dialogs_fit_every_screen(self):
+        for screen in SCREENS:
+            name = screen[0]
+            with self.subTest(name):
+                self.show(screen, ("v0=",))
+                page = self.browser
+                page.element("draw-button").click()  # "Chybně zadaný údaj v0"
+                self.assertEqual(fully_on_screen(page, "dialog[open]"), True)
+                page.answer("OK")
+                page.element("about-menu-item").click()
+                page.driver.save_screenshot(str(artefacts_dir() / f"{name}-about.png"))
+                self.assertEqual(fully_on_screen(page, "#about-window"), True)
+                self.assertEqual(fully_on_screen(page, "#close-button"), True)
+                self.assertEqual(fully_on_screen(page, "#about-window .title-bar"), True)
+                page.answer("Konec")
+
+    def test_title_bars_are_joined_to_their_windows(self):
+        self.show(SCREENS[0], ())
+        page = self.browser
+        bars = page.js(
+            "const w = document.getElementById('main-window').getBoundingClientRect();"
+            "const t = document.querySelector('#main-window .title-bar').getBoundingClientRect();"
+            "const m = document.querySelector('#main-window .menu-bar').getBoundingClientRect();"
+            "return [w.top, t.top, t.bottom, m.top, t.height, getComputedStyle("
+            "  document.querySelector('#main-window .title-bar')).backgroundImage];")
+        window_top, title_top, title_bottom, menu_top, title_height, look = bars
+        self.assertLessEqual(title_top - window_top, 2)  # inside the window's frame
+        self.assertAlmostEqual(title_bottom, menu_top, delta=0.5)
+        self.assertGreater(title_height, 20)
+        self.assertIn("gradient", look)
+        page.element("quit-button").click()
+        self.assertTrue(page.js("return document.querySelector('dialog[open] .title-bar').offsetHeight > 0;"))
+        page.answer("No")
+
+    def test_a_change_of_size_keeps_the_curves(self):
+        steps = ("v0=10", "k=0.008", "draw", "new", "k=0", "draw", "new", "k=0.1", "draw")
+        self.show(SCREENS[0], steps)
+        page = self.browser
+        before = picture_colours(page)
+        for name, width, height, ratio, touch in (SCREENS[3], SCREENS[6], SCREENS[0]):
+            with self.subTest(name):
+                page.emulate(width, height, ratio, touch)
+                page.wait_for("const c = document.getElementById('picture'); const b = c.getBoundingClientRect();"
+                              f"return c.width === Math.round(b.width * {ratio});", what="the picture to fit")
+                self.assertEqual(picture_colours(page), before)
+                self.assertEqual(axis_thickness(page, "time"), axis_thickness(page, "height"))
+
+    def test_classic_size_keeps_the_desktops_pixels(self):
+        self.browser.emulate(1920, 1080, 1, False)
+        self.browser.open(file_url("?scale=1"))
+        size = self.browser.js("const b = document.getElementById('picture').getBoundingClientRect();"
+                               "return [b.width, b.height];")
         self.assertEqual(size, [PICTURE_WIDTH, PICTURE_HEIGHT])
-        width, height, rgba = browser.picture_rgba()
-        self.assertEqual((width, height), (2 * PICTURE_WIDTH, 2 * PICTURE_HEIGHT))
-        different = 0
-        for y in range(PICTURE_HEIGHT):
-            for x in range(PICTURE_WIDTH):
-                if in_boxes(desktop["boxes"], x, y):
-                    continue
-                want = rgb[3 * (y * PICTURE_WIDTH + x):3 * (y * PICTURE_WIDTH + x) + 3] + b"\xff"
-                for dy in (0, 1):
-                    i = 4 * ((2 * y + dy) * width + 2 * x)
-                    if rgba[i:i + 8] != want + want:
-                        different += 1
-        self.assertEqual(different, 0)
+
+
+def fully_on_screen(page, selector):
+    return page.js("const e = document.querySelector(arguments[0]); if (!e) return 'missing';"
+                   "const b = e.getBoundingClientRect();"
+                   "return b.width > 0 && b.left >= -0.5 && b.top >= -0.5 && b.right <= innerWidth + 0.5 &&"
+                   "       b.bottom <= innerHeight + 0.5 || [b.left, b.top, b.right, b.bottom];", selector)
+
+
+def picture_colours(page):
+    """The set of opaque colours on the canvas, but the texts' greys."""
+    width, height, rgba = page.picture_rgba()
+    colours = set()
+    for i in range(0, len(rgba), 4):
+        pixel = rgba[i:i + 4]
+        if pixel[3] == 255 and pixel[:3] in (b"\0\0\0", b"\x00\x80\x00", b"\xff\xff\x00", b"\xff\xff\xff"):
+            colours.add(bytes(pixel[:3]))
+    return colours
+
+
+def axis_thickness(page, axis):
+    """Device pixels across an axis: the time axis down the column of picture
+    pixel x = 10, the height axis along the row of picture pixel y = 100."""
+    return page.js(
+        "const c = document.getElementById('picture'); const s = c.width / 585;"
+        "const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+        "const dark = (x, y) => { const i = 4 * (y * c.width + x); return d[i + 3] === 255 && d[i] < 128 &&"
+        "  d[i + 1] < 128 && d[i + 2] < 128; };"
+        "let n = 0;"
+        "if (arguments[0] === 'time') { const x = Math.floor(10 * s);"
+        "  for (let y = Math.floor(372 * s); y < Math.ceil(392 * s); y++) if (dark(x, y)) n++; }"
+        "else { const y = Math.floor(100 * s);"
+        "  for (let x = Math.floor(30 * s); x < Math.ceil(50 * s); x++) if (dark(x, y)) n++; }"
+        "return n;", axis)
 
 
 if __name__ == "__main__":
