@@ -1,4 +1,6 @@
 // The yardstick: a bare Qt 6 Widgets window, started the same way.
+#include "form/window_layout.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -6,7 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.resize(796, 567);
+    window.resize(vrh::kMainWindowLayout.outerWidth, vrh::kMainWindowLayout.outerHeight);
     window.show();
     return application.exec();
 }

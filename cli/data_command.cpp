@@ -232,7 +232,7 @@ Exit status:
 int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
     std::vector<std::string> values;
-    int width = 585, height = 441;
+    int width = kPictureWidth, height = kPictureHeight;
     bool all = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -3,6 +3,7 @@
 // new input, erase, the error box, the confirmation before quitting and the
 // About window with its help text.
 #include "model/format.h"
+#include "model/frame.h"
 #include "plot/curve_colors.h"
 #include "form/curve_counter.h"
 #include "form/form_texts.h"
@@ -381,7 +382,7 @@ private slots:
     {
         mainWindow->eraseClicked();
         QVERIFY(Picture());
-        QCOMPARE(QSize(Picture()->width(), Picture()->height()), QSize(585, 441));
+        QCOMPARE(QSize(Picture()->width(), Picture()->height()), QSize(kPictureWidth, kPictureHeight));
         QVERIFY(!mainWindow->pictureControl->isVisible());
         QCOMPARE(curveIndex, 0);
     }
