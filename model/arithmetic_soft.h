@@ -13,8 +13,6 @@
 VRH_MODEL_BEGIN
 namespace detail {
 
-[[noreturn]] void RaiseForStatus(unsigned status);
-
 inline void CheckFlags(unsigned flags)
 {
     if (__builtin_expect(flags != 0, 0))

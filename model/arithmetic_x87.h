@@ -24,8 +24,6 @@ namespace detail {
 // inexact) are normal results.
 constexpr unsigned kErrorFlags = 0x01u | 0x04u | 0x08u;
 
-[[noreturn]] void RaiseForStatus(unsigned status);
-
 // fnclex is slow on some processors (over a hundred cycles); reading the
 // status word is cheap, and flags are rarely up.
 inline void ClearFlags()

@@ -107,4 +107,13 @@ const char *ArithmeticErrorText(ArithmeticErrorKind kind) noexcept;
 // The name of the arithmetic path this model was built with: "x87" or "soft".
 const char *ArithmeticPathName() noexcept;
 
+namespace detail {
+
+// Throws the ArithmeticError of the x87 status bits (IE 0x01, ZE 0x04, OE
+// 0x08) that a failing operation raised; both arithmetic paths report with
+// them.
+[[noreturn]] void RaiseForStatus(unsigned status);
+
+} // namespace detail
+
 VRH_MODEL_END

@@ -10,7 +10,7 @@ VRH_MODEL_BEGIN
 // FormatResult writes a finite value with exactly two decimals and a "."
 // (never a comma), without thousands separators, e.g. 1.02, 5.10, 0.00, -1.02.
 //
-// The digits come from two roundings, as the program has always shown them:
+// The digits come from two roundings:
 //  1. The magnitude is brought below 16 by dividing by powers of ten
 //     (d = floor(e * 19728 / 65536) for its binary exponent e, repeated while
 //     d > 0, each division done with the three factors of reading), then

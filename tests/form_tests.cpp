@@ -238,7 +238,7 @@ TEST(WindowLayout, TablesHoldTogether)
     EXPECT_EQ(picture.width, kPictureWidth);
     EXPECT_EQ(picture.height, kPictureHeight);
     EXPECT_EQ(NarrowPlaceOf(kMainWindowLayout, "picture").width, kMainWindowLayout.narrowWidth);
-    EXPECT_THROW(ControlNamed(kMainWindowLayout, "Edit1"), std::out_of_range);
+    EXPECT_THROW(ControlNamed(kMainWindowLayout, "noSuchControl"), std::out_of_range);
 }
 
 TEST(WindowLayout, PageIdsAreKebabCase)

@@ -35,8 +35,8 @@ SWEEP = [
 # handler; the error box a click opens is closed before the next one.
 CLICK_SCRIPT = """
 const [v0, k, count] = arguments;
-const edit1 = document.getElementById('Edit1'), edit2 = document.getElementById('Edit2');
-const button = document.getElementById('Button1');
+const edit1 = document.getElementById('v0-field'), edit2 = document.getElementById('k-field');
+const button = document.getElementById('draw-button');
 const times = [];
 for (let i = 0; i < count; i++) {
   edit1.value = v0; edit2.value = k;
@@ -53,7 +53,7 @@ return times;
 FRAME_SCRIPT = """
 const done = arguments[arguments.length - 1];
 const start = performance.now();
-document.getElementById('Button1').click();
+document.getElementById('draw-button').click();
 requestAnimationFrame(() => done(performance.now() - start));
 """
 
