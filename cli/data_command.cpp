@@ -280,7 +280,7 @@ int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std:
             << "step,t,v,h,x,y\n"
             << "0,0," << Number(*v0) << ",0," << kTimeOriginColumn << ',' << TimeAxisRow(geometry) << '\n';
         end = TraceCurve(*v0, *k, results, geometry, [&](const CurveStep &s) {
-            const Real t = detail::QuietMul(detail::FromInt(s.step), s.dt);
+            const Real t = StepTime(s);
             out << s.step << ',' << Number(t) << ',' << Number(s.v) << ',' << Number(s.y) << ',' << s.point.x
                 << ',' << s.point.y << '\n';
             // As the drawing: once nothing more of the curve can be seen.

@@ -3,6 +3,7 @@
 
 #include "form/curve_counter.h"
 #include "form/form_texts.h"
+#include "form/picture_description.h"
 
 #include "model/format.h"
 #include "model/frame.h"
@@ -53,9 +54,18 @@ void DrawAction(FormView &view)
     const std::string hMaxText = FormatResult(results.h_max);
     view.ShowResult(FormView::Result::TimeToTop, FormatResult(results.t_v));
     view.ShowResult(FormView::Result::TopHeight, hMaxText);
+    curvesShown.push_back({curveIndex, view.FieldText(Field::V0), view.FieldText(Field::K),
+                           SummarizeCurve(*v0, *k, results, geometry, surface.controlWidth()), {}});
     // The picture shows the very text that the h_max label now shows.
     const PictureRefresh refresh(view);
-    DrawPlot(surface, curveIndex, *v0, *k, results, geometry, hMaxText);
+    try {
+        DrawPlot(surface, curveIndex, *v0, *k, results, geometry, hMaxText);
+    } catch (...) {
+        curvesShown.back().errorText = ErrorBoxText(std::current_exception());
+        view.DescribePicture(PictureDescription(curvesShown), true);
+        throw;
+    }
+    view.DescribePicture(PictureDescription(curvesShown), true);
 }
 
 void NewInputAction(FormView &view)
@@ -72,6 +82,8 @@ void EraseAction(FormView &view)
         const PictureRefresh refresh(view);
         ErasePlot(view.Picture(), view.OuterWidth(), view.OuterHeight());
     }
+    curvesShown.clear();
+    view.DescribePicture(PictureDescription(curvesShown), false);
     view.ClearField(FormView::Field::V0);
     view.ClearField(FormView::Field::K);
     view.ShowResult(FormView::Result::TopHeight, "");

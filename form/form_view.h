@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vrh {
 
@@ -29,6 +30,10 @@ public:
     virtual PlotSurface &Picture() = 0;
     // The picture changed: show it, or hide the control, when the action ends.
     virtual void RefreshPicture() = 0;
+    // The picture in words for a screen reader, a sentence per curve
+    // (form/picture_description.h); curveAdded: a drawing has just added
+    // the last one, which is worth telling at once.
+    virtual void DescribePicture(const std::vector<std::string> &sentences, bool curveAdded) = 0;
     // The main window's current outer size, which "Mazání" erases.
     virtual int OuterWidth() const = 0;
     virtual int OuterHeight() const = 0;

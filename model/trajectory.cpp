@@ -150,4 +150,31 @@ std::vector<TimeTick> TimeTicks(const ThrowResults &results, PlotGeometry geomet
     }
 }
 
+Real StepTime(const CurveStep &step)
+{
+    return detail::QuietMul(detail::FromInt(step.step), step.dt);
+}
+
+CurveSummary SummarizeCurve(Real v0, Real k, const ThrowResults &results, PlotGeometry geometry,
+                            std::int32_t pictureWidth)
+{
+    CurveSummary summary{detail::FromInt(0), detail::FromInt(0), false, TraceEnd::Landed, detail::FromInt(0), 0, false};
+    try {
+        summary.end = TraceCurve(v0, k, results, geometry, [&](const CurveStep &step) {
+            const Real t = StepTime(step);
+            if (detail::Less(summary.topHeight, step.y)) {
+                summary.topHeight = step.y;
+                summary.topTime = t;
+                summary.topAbovePicture = detail::Less(results.h_scale, step.y);
+            }
+            summary.endTime = t;
+            summary.steps = step.step;
+            return CurveCanStillBeSeen(step.point.x, pictureWidth);
+        });
+    } catch (const ArithmeticError &) {
+        summary.failed = true;
+    }
+    return summary;
+}
+
 VRH_MODEL_END

@@ -29,6 +29,11 @@ struct CurveStep {
     Real y;            // height after the step, m
 };
 
+// The time at the end of the step, s: step * dt (unchecked; a curve's step
+// count and time step are finite). vrh-data lists it, and the picture's
+// description tells it.
+Real StepTime(const CurveStep &step);
+
 // The receiver gets each step the moment it is computed and answers whether
 // the stepping should go on (false: stop here, e.g. the curve has left the
 // picture on the right and nothing more of it can be seen).
@@ -65,6 +70,24 @@ inline constexpr std::int64_t kMaxCurveSteps = 1'000'000;
 // 355 points, the highest at row 109, the last (395, 382).
 TraceEnd TraceCurve(Real v0, Real k, const ThrowResults &results, PlotGeometry geometry,
                     const StepReceiver &receive, std::int64_t maxSteps = kMaxCurveSteps);
+
+// One curve as the picture shows it, told in numbers: the highest of its
+// steps (the start, height 0 at time 0, counts) and how the stepping ended.
+// The steps are TraceCurve's, stopped where the drawing stops (once the curve
+// has passed the picture's right edge, CurveCanStillBeSeen).
+struct CurveSummary {
+    Real topHeight; // m
+    Real topTime;   // s
+    bool topAbovePicture; // higher than h_scale, the picture's top edge
+    TraceEnd end;   // Landed; Stopped: it left the picture on the right
+    Real endTime;   // the time of the last step made, s
+    std::int64_t steps; // steps made
+    bool failed;    // an arithmetic error ended the stepping (end is then meaningless)
+};
+
+// Never throws: an arithmetic error ends the summary where it happened.
+CurveSummary SummarizeCurve(Real v0, Real k, const ThrowResults &results, PlotGeometry geometry,
+                            std::int32_t pictureWidth);
 
 // A whole second i of the time axis and its offset in pixels from column 40.
 struct TimeTick {

@@ -5,9 +5,14 @@
 #include "form/curve_counter.h"
 #include "form/form_actions.h"
 #include "form/form_texts.h"
+#include "form/picture_description.h"
 #include "form/window_layout.h"
 #include "model/extended.h"
+#include "model/format.h"
+#include "model/arithmetic.h"
 #include "model/frame.h"
+#include "model/reading.h"
+#include "cli/data_command.h"
 #include "plot/plot_surface.h"
 #include "plot/text_painter.h"
 
@@ -15,6 +20,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,6 +55,11 @@ public:
     void ShowMessage(const std::string &text) override { messages.push_back(text); }
     PlotSurface &Picture() override { return surface_; }
     void RefreshPicture() override { ++refreshes; }
+    void DescribePicture(const std::vector<std::string> &sentences, bool curveAdded) override
+    {
+        description = sentences;
+        toldAtOnce = curveAdded;
+    }
     int OuterWidth() const override { return kMainWindowLayout.outerWidth; }
     int OuterHeight() const override { return kMainWindowLayout.outerHeight; }
 
@@ -58,6 +69,8 @@ public:
     std::string results[2];
     std::vector<std::string> messages;
     int refreshes = 0;
+    std::vector<std::string> description;
+    bool toldAtOnce = false;
 
 private:
     static int Index(Field field) { return field == Field::V0 ? 0 : 1; }
@@ -135,7 +148,11 @@ const std::vector<Case> kCases = {
 
 class FormActions : public ::testing::TestWithParam<Case> {
 protected:
-    void SetUp() override { curveIndex = 0; }
+    void SetUp() override
+    {
+        curveIndex = 0;
+        curvesShown.clear();
+    }
 };
 
 TEST_P(FormActions, FieldTextsToLabelsPictureAndMessages)
@@ -181,6 +198,182 @@ TEST_P(FormActions, FieldTextsToLabelsPictureAndMessages)
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, FormActions, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.scenario); });
+
+// The picture in words after each step: a sentence per curve since the last
+// erase, in the order drawn; a drawing tells its curve at once.
+struct DescriptionCase {
+    const char *scenario;
+    std::vector<Input> steps;
+    std::vector<std::string> sentences;
+    bool toldAtOnce;
+};
+
+const std::vector<DescriptionCase> kDescriptionCases = {
+    {"NoPictureYetIsEmpty", {{nullptr, nullptr, Step::NewInput}}, {}, false},
+    {"ReferenceInput",
+     {{nullptr, nullptr, Step::Draw}},
+     {"Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
+     true},
+    {"TwoCurvesInTheirColoursAndOrder",
+     {{nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::NewInput}, {nullptr, "0", Step::Draw}},
+     {"Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s.",
+      "Křivka 2, zelená: v0 = 10, k = 0; nejvyšší bod 4.98 m v čase 1.00 s; dopad v čase 2.00 s."},
+     true},
+    {"EraseEmptiesIt",
+     {{nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::Erase}},
+     {"Obrázek je prázdný."},
+     false},
+    {"InputsAsTyped",
+     {{" 1e1", "8e-3", Step::Draw}},
+     {"Křivka 1, černá: v0 =  1e1, k = 8e-3; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
+     true},
+    {"ErrorBeforeTheFirstPoint",
+     {{"0", nullptr, Step::Draw}},
+     {"Křivka 1, černá: v0 = 0, k = 0.008; kreslení skončilo chybou dřív, než vznikl první bod: Invalid floating "
+      "point operation."},
+     true},
+    {"ClimbsOutOverTheTopThenAnError",
+     {{nullptr, "-0.02", Step::Draw}},
+     {"Křivka 1, černá: v0 = 10, k = -0.02; nejvyšší bod 17276360153064191.80 m v čase 0.67 s (nad horním okrajem "
+      "obrázku); kreslení skončilo chybou: Invalid floating point operation."},
+     true},
+    {"LeavesThePictureOnTheRight",
+     {{"2", "-0.25", Step::Draw}},
+     {"Křivka 1, černá: v0 = 2, k = -0.25; nejvyšší bod 1.00 m v čase 0.50 s (nad horním okrajem obrázku); v čase "
+      "0.50 s opouští obrázek pravým okrajem."},
+     true},
+    {"HugeNumbersInTheLabelsForm",
+     {{"1e19", "0", Step::Draw}},
+     {"Křivka 1, černá: v0 = 1e19, k = 0; nejvyšší bod 5.0E+0036 m v čase 998751560549313358.00 s; dopad v čase "
+      "1997503121098626720.00 s."},
+     true},
+    {"UnreadableInputAddsNoCurve",
+     {{nullptr, nullptr, Step::Draw}, {nullptr, "x", Step::Draw}},
+     {"Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
+     true},
+    {"OverflowBeforeDrawingAddsNoCurve",
+     {{"1e2467", nullptr, Step::Draw}},
+     {},
+     false},
+    {"NinthColourIsFuchsia",
+     {{nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput},
+      {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput},
+      {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput}, {nullptr, "0.008", Step::Draw}},
+     {"Křivka 1, purpurová: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
+     true},
+};
+
+class PictureInWords : public ::testing::TestWithParam<DescriptionCase> {
+protected:
+    void SetUp() override
+    {
+        curveIndex = 0;
+        curvesShown.clear();
+    }
+};
+
+TEST_P(PictureInWords, FollowsThePicture)
+{
+    const DescriptionCase &c = GetParam();
+    FakeView view;
+    for (const Input &input : c.steps) {
+        if (input.v0)
+            view.fields[0] = input.v0;
+        if (input.k)
+            view.fields[1] = input.k;
+        try {
+            switch (input.step) {
+            case Step::Draw: DrawAction(view); break;
+            case Step::NewInput: NewInputAction(view); break;
+            case Step::Erase: EraseAction(view); break;
+            }
+        } catch (const ArithmeticError &) {
+        }
+    }
+    EXPECT_EQ(view.description, c.sentences);
+    EXPECT_EQ(view.toldAtOnce, c.toldAtOnce);
+    EXPECT_EQ(PictureDescription(curvesShown).size(), c.sentences.empty() ? 1u : c.sentences.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, PictureInWords, ::testing::ValuesIn(kDescriptionCases),
+                         [](const ::testing::TestParamInfo<DescriptionCase> &info) {
+                             return std::string(info.param.scenario);
+                         });
+
+TEST(PictureInWords, ColourNamesFollowThePenColours)
+{
+    const char *names[] = {"černá", "červená", "zelená", "modrá", "žlutá", "šedá", "fialová", "kaštanová",
+                           "purpurová", "černá", "černá"};
+    for (std::int32_t i = 0; i < 11; ++i)
+        EXPECT_EQ(ColourName(i), names[i]) << i;
+    EXPECT_EQ(ColourName(-1), "černá");
+}
+
+// The description's numbers are those of vrh-data's rows for the same input:
+// the highest row's h and t, and the last row's t (the landing, or the last
+// step drawn before the curve left the picture).
+TEST(PictureInWords, NumbersAreVrhDataRows)
+{
+    struct Row {
+        const char *scenario;
+        const char *v0;
+        const char *k;
+        bool stopsAtAnError;
+    };
+    const Row rows[] = {
+        {"ReferenceInput", "10", "0.008", false},
+        {"NoResistance", "10", "0", false},
+        {"StrongResistance", "10", "0.1", false},
+        {"LeavesThePicture", "2", "-0.25", false},
+        {"StopsAtAnError", "10", "-0.02", true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.scenario);
+        std::ostringstream out, err;
+        const int status = RunDataCommand({row.v0, row.k}, out, err);
+        EXPECT_EQ(status, row.stopsAtAnError ? 1 : 0);
+        // The second block: step,t,v,h,x,y.
+        std::istringstream lines(out.str());
+        std::string line;
+        while (std::getline(lines, line) && line != "step,t,v,h,x,y") {
+        }
+        std::optional<Real> topH, topT, lastT;
+        while (std::getline(lines, line)) {
+            std::vector<std::string> cells;
+            std::istringstream fields(line);
+            for (std::string cell; std::getline(fields, cell, ',');)
+                cells.push_back(cell);
+            ASSERT_EQ(cells.size(), 6u) << line;
+            const Real t = *ReadReal(cells[1]);
+            const Real h = *ReadReal(cells[3]);
+            // 21 digits read back exactly: the very step's value.
+            if (!topH || detail::Less(*topH, h)) {
+                topH = h;
+                topT = t;
+            }
+            lastT = t;
+        }
+        ASSERT_TRUE(topH && lastT);
+
+        FakeView view;
+        view.fields[0] = row.v0;
+        view.fields[1] = row.k;
+        curveIndex = 0;
+        curvesShown.clear();
+        try {
+            DrawAction(view);
+        } catch (const ArithmeticError &) {
+        }
+        ASSERT_EQ(view.description.size(), 1u);
+        const std::string &sentence = view.description[0];
+        EXPECT_NE(sentence.find("nejvyšší bod " + FormatResult(*topH) + " m v čase " + FormatResult(*topT) + " s"),
+                  std::string::npos)
+            << sentence;
+        if (!row.stopsAtAnError) {
+            EXPECT_NE(sentence.find("v čase " + FormatResult(*lastT) + " s"), std::string::npos) << sentence;
+        }
+    }
+}
 
 TEST(FormTexts, ErrorBoxText)
 {

@@ -3,6 +3,7 @@
 
 #include "form/form_actions.h"
 #include "form/form_texts.h"
+#include "form/picture_description.h"
 #include "form/window_layout.h"
 #include "plot/plot_surface.h"
 #include "ui/about_window.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(QWidget *parent)
     aboutAction = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
     ShowResult(Result::TimeToTop, std::string());
     ShowResult(Result::TopHeight, std::string());
+    DescribePicture(PictureDescription(curvesShown), false);
 
     connect(drawButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::drawClicked));
     connect(newInputButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::newInputClicked));
@@ -111,6 +113,15 @@ PlotSurface &MainWindow::Picture()
 void MainWindow::RefreshPicture()
 {
     pictureControl->Refresh();
+}
+
+void MainWindow::DescribePicture(const std::vector<std::string> &sentences, bool)
+{
+    // Setting the description tells assistive technology of the change.
+    QStringList lines;
+    for (const std::string &sentence : sentences)
+        lines << QString::fromStdString(sentence);
+    pictureControl->setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
 int MainWindow::OuterWidth() const

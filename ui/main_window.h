@@ -58,6 +58,7 @@ public:
     void ShowMessage(const std::string &text) override;
     PlotSurface &Picture() override;
     void RefreshPicture() override;
+    void DescribePicture(const std::vector<std::string> &sentences, bool curveAdded) override;
     int OuterWidth() const override;
     int OuterHeight() const override;
 

@@ -127,6 +127,15 @@
       results[result].textContent = text;
       results[result].setAttribute("aria-label", accessibleName);
     },
+    describePicture: (sentences, curveAdded) => {
+      const list = byId("picture-description");
+      list.replaceChildren(...sentences.map((sentence) => {
+        const item = document.createElement("li");
+        item.textContent = sentence;
+        return item;
+      }));
+      if (curveAdded) byId("picture-news").textContent = sentences[sentences.length - 1];
+    },
     showMessage: (text) => showBox(text, false),
     showError: (text) => showBox(text, true),
     showPicture: (pixels, width, height, visible) => {

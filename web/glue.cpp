@@ -4,6 +4,7 @@
 // logic stays in form/form_actions.cpp; the page only shows what it asks for.
 #include "form/form_actions.h"
 #include "form/form_texts.h"
+#include "form/picture_description.h"
 #include "form/window_layout.h"
 #include "model/frame.h"
 #include "plot/plot_surface.h"
@@ -34,6 +35,10 @@ EM_JS(void, vrh_js_show_result, (int result, const char *text, const char *acces
       { Module.page.showResult(result, UTF8ToString(text), UTF8ToString(accessibleName)); });
 
 EM_JS(void, vrh_js_show_message, (const char *text), { Module.page.showMessage(UTF8ToString(text)); });
+
+// The sentences joined by "\n".
+EM_JS(void, vrh_js_describe_picture, (const char *sentences, int curveAdded),
+      { Module.page.describePicture(UTF8ToString(sentences).split("\n"), curveAdded !== 0); });
 
 EM_JS(void, vrh_js_show_error, (const char *text), { Module.page.showError(UTF8ToString(text)); });
 
@@ -108,6 +113,14 @@ public:
 
     // A page has no outer window size: "Mazání" erases the desktop window's
     // design size, which covers the whole picture.
+    void DescribePicture(const std::vector<std::string> &sentences, bool curveAdded) override
+    {
+        std::string joined;
+        for (const std::string &sentence : sentences)
+            joined += (joined.empty() ? "" : "\n") + sentence;
+        vrh_js_describe_picture(joined.c_str(), curveAdded ? 1 : 0);
+    }
+
     int OuterWidth() const override { return kMainWindowLayout.outerWidth; }
     int OuterHeight() const override { return kMainWindowLayout.outerHeight; }
 
@@ -151,6 +164,7 @@ EMSCRIPTEN_KEEPALIVE void vrh_start()
 {
     vrh::View().ShowResult(vrh::FormView::Result::TimeToTop, "");
     vrh::View().ShowResult(vrh::FormView::Result::TopHeight, "");
+    vrh::View().DescribePicture(vrh::PictureDescription(vrh::curvesShown), false);
 }
 
 // "Kreslení".

@@ -71,6 +71,9 @@ public:
     void ShowMessage(const std::string &text) override { messages.push_back(text); }
     PlotSurface &Picture() override { return surface_; }
     void RefreshPicture() override {}
+    void DescribePicture(const std::vector<std::string> &sentences, bool) override { description = sentences; }
+    std::vector<std::string> description;
+
     int OuterWidth() const override { return kMainWindowLayout.outerWidth; }
     int OuterHeight() const override { return kMainWindowLayout.outerHeight; }
 
@@ -154,6 +157,9 @@ int main(int argc, char **argv)
     for (const auto &box : painter.boxes)
         boxes.append(QJsonObject{{"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height},
                                  {"text", Q(box.text)}});
+    QJsonArray description;
+    for (const auto &sentence : view.description)
+        description.append(Q(sentence));
     QJsonArray messages;
     for (const auto &message : view.messages)
         messages.append(Q(message));
@@ -167,6 +173,7 @@ int main(int argc, char **argv)
         {"boxes", boxes},
         {"about", QString::fromUtf8(kAboutText)},
         {"question", QString::fromUtf8(kQuitQuestion)},
+        {"description", description},
     };
     std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).constData(), stdout);
     std::fputs("\n", stdout);

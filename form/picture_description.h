@@ -1,0 +1,39 @@
+// The picture in words, for a screen reader: each curve drawn since the
+// picture was last erased, in the order drawn, with its colour, its inputs as
+// typed, the top of its stepped motion and how its drawing ended. The
+// numbers are the model's steps (SummarizeCurve), the very steps vrh-data
+// lists, in the red labels' two-decimal form.
+//
+// Example, "Kreslení" with the initial inputs:
+//   "Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s;
+//    dopad v čase 1.63 s."
+#pragma once
+
+#include "model/trajectory.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vrh {
+
+struct CurveAccount {
+    std::int32_t colourIndex; // the curve counter when it was drawn
+    std::string v0Text;
+    std::string kText;
+    CurveSummary summary;
+    // The error box's text when the drawing stopped at an error (in the curve,
+    // its marks or their numbers); empty otherwise.
+    std::string errorText;
+};
+
+// The curves drawn since the picture was last erased, in the order drawn.
+extern std::vector<CurveAccount> curvesShown;
+
+// The colour's Czech name, as PenColorFor picks it: "černá", "červená", …
+std::string ColourName(std::int32_t curveIndex);
+
+// One sentence per curve, or "Obrázek je prázdný." for none.
+std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &curves);
+
+} // namespace vrh
