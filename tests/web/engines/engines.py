@@ -75,6 +75,9 @@ const text = document.querySelector(arguments[1]);
 return {text: text ? text.textContent : null,
         buttons: [...document.querySelectorAll(arguments[2])].map(b => b.textContent)};"""
 
+# Settles after the next frame has been drawn (execute script awaits a promise).
+NEXT_FRAME = "return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => done(true))));"
+
 # The canvas's backing store as base64 RGBA, in slices small enough for
 # String.fromCharCode's arguments.
 CANVAS_PIXELS = """
@@ -147,6 +150,12 @@ class Page:
         width, height, data = self.run(CANVAS_PIXELS, ELEMENTS["picture"])
         return Picture(width, height, base64.b64decode(data))
 
+    def shoot(self, path):
+        """A screenshot once the page has drawn its latest changes (a
+        screenshot may otherwise show the frame before them)."""
+        self.run(NEXT_FRAME)
+        self.screenshot(path)
+
     def screen_facts(self):
         """What the page sees of the screen: its density, viewport, touch and pointer."""
         return self.run(SCREEN_FACTS)
@@ -210,8 +219,12 @@ class FirefoxPage(Page):
         env = dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1")
         self.bridge = subprocess.Popen([NODE, str(HERE / "firefox_bridge.mjs")], cwd=HERE, env=env,
                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        self.version = self._call("launch", width=screen["width"], height=screen["height"],
-                                  scale=screen["scale"], touch=screen["touch"])["version"]
+        try:
+            self.version = self._call("launch", width=screen["width"], height=screen["height"],
+                                      scale=screen["scale"], touch=screen["touch"])["version"]
+        except BaseException:
+            self.close()
+            raise
 
     def _call(self, op, **request):
         self.bridge.stdin.write(json.dumps(dict(request, op=op)) + "\n")
@@ -234,6 +247,7 @@ class FirefoxPage(Page):
         self._call("click", selector=selector, index=index)
 
     def _type(self, selector, text):
+        # type() has focused the field already.
         self._call("type", text=text)
 
     def screenshot(self, path):
@@ -272,7 +286,11 @@ def chromium(screen):
         "width": screen["width"], "height": screen["height"], "pixelRatio": screen["scale"],
         "mobile": screen["mobile"], "touch": screen["touch"]}})
     options.set_capability("unhandledPromptBehavior", "accept")
-    driver = webdriver.Chrome(service=ChromeService(CHROMEDRIVER), options=options)
+    try:
+        driver = webdriver.Chrome(service=ChromeService(CHROMEDRIVER), options=options)
+    except BaseException:
+        shutil.rmtree(profile, ignore_errors=True)
+        raise
     return ChromiumPage("chromium", driver, [lambda: shutil.rmtree(profile, ignore_errors=True)])
 
 

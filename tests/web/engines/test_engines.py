@@ -87,7 +87,7 @@ class EngineCases(unittest.TestCase):
                 page.open(self.url)
                 messages = page.do_steps(case["steps"])
                 shot = ARTEFACTS / f"{file_name(screen_name)}--{file_name(case['name'])}.png"
-                page.screenshot(shot)
+                page.shoot(shot)
                 # The whole screen, in device pixels.
                 self.assertEqual(png_size(shot), (screen["width"] * screen["scale"],
                                                   screen["height"] * screen["scale"]))
