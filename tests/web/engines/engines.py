@@ -7,24 +7,32 @@ package's.
 
     page = launch("firefox", {"width": 390, "height": 844, "scale": 3, "mobile": True, "touch": True})
     page.open(url)                      # loads and waits until the page is ready
-    page.type("v0", "10"); page.click("draw")
+    page.type("v0", "10"); page.click("draw")   # real keys and clicks
     page.text("t_v")                    # "1.02"
-    page.dialog()                       # {"text": ..., "buttons": [...]} or None
-    page.answer("OK")
-    page.picture()                      # the canvas's pixels
-    page.screenshot(path)               # the viewport as PNG, in device pixels
+    page.dialog()                       # the open <dialog>: {"text": ..., "buttons": [...]} or None
+    page.answer("OK")                   # presses its button, waits for it to close
+    page.do_steps(["k=0", "draw"])      # desktop_picture's steps; returns the messages answered
+    page.run("return innerWidth;")      # a script in the page (arguments[i], a promise is awaited)
+    page.picture()                      # the canvas's pixels (Picture)
+    page.shoot(path)                    # the viewport as PNG, in device pixels, after the next frame
+    page.screen_facts()                 # what the page sees: density, viewport, touch, pointer
     page.close()
 
 Elements are named by the keys of cases.json's "elements", the one table of
 the page's selectors.
 
 What each engine emulates of a screen (see screen_facts()):
-  chromium  viewport, device pixel ratio, mobile (the meta viewport), touch:
+  chromium  viewport, device pixel ratio, mobile (the meta viewport: a page
+            wider than the screen widens the layout viewport), touch:
             chromedriver's mobileEmulation.
   firefox   viewport and device pixel ratio (BiDi browsingContext.setViewport);
-            touch through preferences at launch; no mobile meta viewport.
-  webkit    viewport (the window's size), whole device pixel ratios through
-            GDK_SCALE at launch; neither mobile nor touch.
+            touch and a coarse pointer through preferences at launch (BiDi's
+            touch override is unknown to ESR 153); no mobile meta viewport.
+  webkit    viewport (the window's size, down to a phone's width), whole
+            device pixel ratios through GDK_SCALE at launch; neither mobile
+            nor touch.
+Native alert/confirm prompts: the page has none (its dialogs are <dialog>
+elements); the prompt before leaving a drawn picture is accepted by open().
 """
 
 import base64
@@ -210,6 +218,18 @@ class SeleniumPage(Page):
                 cleanup()
 
 
+class ChromiumPage(SeleniumPage):
+    """Chromium clicks through DevTools' input events: under mobile emulation
+    chromedriver's own click misses an element once the visual viewport has
+    moved (to a dialog, say), as it takes layout coordinates for visual ones."""
+
+    def _click(self, selector, index):
+        x, y = self.run(VISIBLE_CENTRE, selector, index)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                        {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
+
 class FirefoxPage(Page):
     """Firefox ESR through firefox_bridge.mjs (puppeteer-core over WebDriver BiDi)."""
 
@@ -260,18 +280,6 @@ class FirefoxPage(Page):
         finally:
             self.bridge.stdin.close()
             self.bridge.wait()
-
-
-class ChromiumPage(SeleniumPage):
-    """Chromium clicks through DevTools' input events: under mobile emulation
-    chromedriver's own click misses an element once the visual viewport has
-    moved (to a dialog, say), as it takes layout coordinates for visual ones."""
-
-    def _click(self, selector, index):
-        x, y = self.run(VISIBLE_CENTRE, selector, index)
-        for kind in ("mousePressed", "mouseReleased"):
-            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
-                                        {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
 
 
 def chromium(screen):
