@@ -63,6 +63,35 @@ def pixels_unlike_the_desktop(picture, rgb, boxes):
     return sorted(unlike)
 
 
+# What a pupil would see wrong on a fitted page: a scroll bar, a control off
+# the screen, a picture not in the screen's own pixels, unequal axes.
+FIT_FACTS = """
+const [onScreen, pictureSelector] = arguments;
+const outside = [...document.querySelectorAll(onScreen)].filter(e => {
+  const b = e.getBoundingClientRect();
+  return b.left < -0.5 || b.top < -0.5 || b.right > innerWidth + 0.5 || b.bottom > innerHeight + 0.5;
+}).map(e => e.id || e.className);
+const c = document.querySelector(pictureSelector);
+const b = c.getBoundingClientRect();
+const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+const s = c.width / 585;
+const dark = (x, y) => { const i = 4 * (y * c.width + x); return d[i + 3] === 255 && d[i] < 128 && d[i + 1] < 128 && d[i + 2] < 128; };
+let timeAxis = 0, heightAxis = 0;
+for (let y = Math.floor(372 * s); y < Math.ceil(392 * s); y++) if (dark(Math.floor(10 * s), y)) timeAxis++;
+for (let x = Math.floor(30 * s); x < Math.ceil(50 * s); x++) if (dark(x, Math.floor(100 * s))) heightAxis++;
+return {scrolls: [document.documentElement.scrollWidth > innerWidth, document.documentElement.scrollHeight > innerHeight],
+        outside, backing: [c.width, c.height], shown: [Math.round(b.width * devicePixelRatio), Math.round(b.height * devicePixelRatio)],
+        axes: [timeAxis, heightAxis]};
+"""
+
+ON_SCREEN = """
+const e = document.querySelector(arguments[0]); if (!e) return 'missing';
+const b = e.getBoundingClientRect();
+return b.width > 0 && b.height > 0 && b.left >= -0.5 && b.top >= -0.5 && b.right <= innerWidth + 0.5 &&
+       b.bottom <= innerHeight + 0.5 || [b.left, b.top, b.right, b.bottom];
+"""
+
+
 class EngineCases(unittest.TestCase):
 
     @classmethod
@@ -74,6 +103,8 @@ class EngineCases(unittest.TestCase):
 
     def run_cases_on(self, screen_name):
         screen = engines.TABLE["screens"][screen_name]
+        if ENGINE not in screen.get("engines", [ENGINE]):
+            self.skipTest(f"{ENGINE} cannot emulate a device pixel ratio of {screen['scale']}")
         page = engines.launch(ENGINE, screen)
         self.addCleanup(page.close)
         page.open(self.url)
@@ -84,7 +115,7 @@ class EngineCases(unittest.TestCase):
             if screen_name not in case["screens"]:
                 continue
             with self.subTest(case["name"]):
-                page.open(self.url)
+                page.open(self.url + case.get("query", ""))
                 messages = page.do_steps(case["steps"])
                 shot = ARTEFACTS / f"{file_name(screen_name)}--{file_name(case['name'])}.png"
                 page.shoot(shot)
@@ -97,10 +128,31 @@ class EngineCases(unittest.TestCase):
                 for label, text in case.get("results", {}).items():
                     self.assertEqual(page.text(label), text, label)
                 self.assertEqual((page.text("t_v"), page.text("h_max")), (desktop["t_v"], desktop["h_max"]))
+                if case.get("fits the screen"):
+                    self.check_fit(page)
                 if case.get("same picture as the desktop"):
                     self.assertIsNotNone(rgb)
                     unlike = pixels_unlike_the_desktop(page.picture(), rgb, desktop["boxes"])
                     self.assertEqual(unlike[:10], [], f"{len(unlike)} picture pixels differ")
+
+
+    def check_fit(self, page):
+        e = engines.ELEMENTS
+        facts = page.run(FIT_FACTS, e["on screen"], e["picture"])
+        self.assertEqual(facts["scrolls"], [False, False], "the page scrolls")
+        self.assertEqual(facts["outside"], [], "outside the screen")
+        self.assertEqual(facts["backing"], facts["shown"], "the picture is not in the screen's own pixels")
+        self.assertEqual(facts["axes"][0], facts["axes"][1], "the axes differ in thickness")
+        self.assertGreater(facts["axes"][0], 0)
+        self.assertIs(page.run(ON_SCREEN, e["title bar"]), True, "the title bar")
+        page.click("about")
+        page.wait_for("return document.querySelector(arguments[0]) !== null;", "the About window",
+                      e["open dialog"])
+        self.assertIs(page.run(ON_SCREEN, e["about window"]), True, "the About window")
+        self.assertIs(page.run(ON_SCREEN, e["about close"]), True, "the About window's Konec")
+        page.click("about close")
+        page.wait_for("return document.querySelector(arguments[0]) === null;", "the About window to close",
+                      e["open dialog"])
 
 
 for _name in engines.TABLE["screens"]:
