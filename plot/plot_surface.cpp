@@ -80,7 +80,7 @@ void PlotSurface::MoveTo(int x, int y)
 
 void PlotSurface::LineTo(int x, int y)
 {
-    Record({Operation::Kind::Line, penColor_, 0, positionX_, positionY_, x, y, penWidth_, 0, 0});
+    Record({Operation::Kind::Line, penColor_, 0, positionX_, positionY_, x, y, penWidth_, 0, 0, 0});
     positionX_ = x;
     positionY_ = y;
 }
@@ -91,8 +91,8 @@ void PlotSurface::TextOut(int x, int y, const std::string &text)
     const TextMeasures measures = text_.Measure(text, pixels);
     const auto start = static_cast<std::uint32_t>(texts_.size());
     texts_ += text;
-    Record({Operation::Kind::Text, fontColor_, brushColor_, x, y, measures.advance, measures.height, pixels, start,
-            static_cast<std::uint32_t>(text.size())});
+    Record({Operation::Kind::Text, fontColor_, brushColor_, x, y, measures.advance, measures.height, pixels,
+            measures.ascent, start, static_cast<std::uint32_t>(text.size())});
     positionX_ = x + measures.advance;
     positionY_ = y;
 }
@@ -104,7 +104,7 @@ void PlotSurface::FillRect(PixelRect rect)
         operations_.clear();
         texts_.clear();
     }
-    Record({Operation::Kind::Fill, brushColor_, 0, rect.left, rect.top, rect.right, rect.bottom, 0, 0, 0});
+    Record({Operation::Kind::Fill, brushColor_, 0, rect.left, rect.top, rect.right, rect.bottom, 0, 0, 0, 0});
 }
 
 PixelRect PlotSurface::DeviceRect(PixelRect rect) const
@@ -147,7 +147,7 @@ void PlotSurface::DrawText(Raster &raster, const Operation &op)
         return;
     const std::string text = texts_.substr(op.textStart, op.textLength);
     const int pixels = ScaledWidth(op.e, scale_);
-    const int baseline = text_.Measure(text, pixels).ascent;
+    const int baseline = pixels == op.e ? op.ascent : text_.Measure(text, pixels).ascent;
     coverage_.assign(static_cast<std::size_t>(boxWidth) * static_cast<std::size_t>(boxHeight), 0);
     text_.Coverage(text, pixels, boxWidth, boxHeight, baseline, coverage_.data());
     // Only the part of the box inside the picture.

@@ -104,6 +104,7 @@ private:
         std::int32_t c;
         std::int32_t d;
         std::int32_t e;
+        std::int32_t ascent;     // a text's, at its pixel size
         std::uint32_t textStart; // a text's characters in texts_
         std::uint32_t textLength;
     };

@@ -58,7 +58,8 @@ void QtTextPainter::Coverage(const std::string &text, int pixelSize, int width, 
     const Size &size = SizeOf(pixelSize);
     if (glyphs_.width() < width || glyphs_.height() < height)
         glyphs_ = QImage(std::max(width, glyphs_.width()), std::max(height, glyphs_.height()), QImage::Format_Alpha8);
-    glyphs_.fill(0);
+    for (int y = 0; y < height; ++y)
+        std::memset(glyphs_.scanLine(y), 0, static_cast<std::size_t>(width));
     {
         QPainter painter(&glyphs_);
         painter.setClipRect(0, 0, width, height);
