@@ -71,8 +71,8 @@ public:
     // has an even thickness. Exact integer arithmetic.
     //
     // Example: width 3 from (10, 20) to (30, 20) in half pixels (pixels (5,
-    // 10) to (15, 10)) paints rows 9 to 11 of columns 5 to 15, and the round
-    // ends columns 4 and 16 of row 10.
+    // 10) to (15, 10)) paints rows 9 to 11 of columns 4 to 16: the ends reach
+    // one pixel further (corners at sqrt(2) <= 1.5 pixels), no further.
     void WideLine(HalfPoint a, HalfPoint b, std::int32_t width, Rgb colour);
 
 private:
