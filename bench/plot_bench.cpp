@@ -1,16 +1,22 @@
 // Speed of one whole drawing on the real raster, texts painted by the
 // desktop's Qt text painter: the reference rows and the worst inputs that the
-// drawing bounds.
+// drawing bounds; and at the render scale of a whole screen, three piled
+// curves drawn again at a new scale and one drawing up to the painted screen
+// image.
 #include "model/format.h"
 #include "model/frame.h"
 #include "model/reading.h"
 #include "model/throw.h"
 #include "plot/curve_colors.h"
 #include "plot/plot_drawing.h"
+#include "form/window_layout.h"
 #include "plot/plot_surface.h"
+#include "plot/render_scale.h"
 #include "ui/qt_text_painter.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +43,16 @@ constexpr Input kInputs[] = {
     {"huge flight v0 2.2e19, k 1e-40", "2.2e19", "1e-40"},
 };
 
+void Draw(PlotSurface &surface, Real v0, Real k)
+{
+    std::int32_t curveIndex = 0;
+    try {
+        const ThrowResults r = ComputeThrow(v0);
+        DrawPlot(surface, curveIndex, v0, k, r, GeometryForControl(kPictureWidth, kPictureHeight), FormatResult(r.h_max));
+    } catch (const ArithmeticError &) {
+    }
+}
+
 void DrawOne(benchmark::State &state)
 {
     const Input input = kInputs[state.range(0)];
@@ -44,16 +60,83 @@ void DrawOne(benchmark::State &state)
     const Real k = *ReadReal(input.k);
     PlotSurface surface(kPictureWidth, kPictureHeight, QtTextPainter::Instance());
     for (auto _ : state) {
-        std::int32_t curveIndex = 0;
-        try {
-            const ThrowResults r = ComputeThrow(v0);
-            DrawPlot(surface, curveIndex, v0, k, r, GeometryForControl(kPictureWidth, kPictureHeight), FormatResult(r.h_max));
-        } catch (const ArithmeticError &) {
-        }
+        Draw(surface, v0, k);
+        // The picture keeps what it drew until an erase; not timed.
+        state.PauseTiming();
+        ErasePlot(surface, kPictureWidth, kPictureHeight);
+        state.ResumeTiming();
     }
     state.SetLabel(input.name);
 }
 BENCHMARK(DrawOne)->DenseRange(0, std::size(kInputs) - 1)->Unit(benchmark::kMicrosecond);
+
+// The main window fitted to a whole screen of this size: the render scale of
+// its picture there (1.9 for 1920 x 1080, 3.8 for 3840 x 2160).
+struct Screen {
+    const char *name;
+    int width;
+    int height;
+};
+constexpr Screen kScreens[] = {{"1920 x 1080", 1920, 1080}, {"3840 x 2160", 3840, 2160}};
+
+RenderScale ScaleFor(const Screen &screen, int step = 0)
+{
+    const std::int64_t fitWidth = std::int64_t{screen.width} * kMainWindowLayout.outerHeight;
+    const std::int64_t fitHeight = std::int64_t{screen.height} * kMainWindowLayout.outerWidth;
+    // 1920ths of the smaller of width / outerWidth and height / outerHeight.
+    const std::int64_t n = fitWidth < fitHeight ? 1920LL * screen.width / kMainWindowLayout.outerWidth
+                                                : 1920LL * screen.height / kMainWindowLayout.outerHeight;
+    return ClampedScale(n - step, 1920);
+}
+
+// Three piled curves (reference v0 10 with k 0.008, 0 and 0.1) drawn again at
+// the screen's scale: what a change of zoom or screen costs. Two scales a
+// 1920th apart take turns, so every round renders everything again.
+void RescaleThreeCurves(benchmark::State &state)
+{
+    const Screen screen = kScreens[state.range(0)];
+    PlotSurface surface(kPictureWidth, kPictureHeight, QtTextPainter::Instance());
+    const Real v0 = *ReadReal("10");
+    for (const char *k : {"0.008", "0", "0.1"})
+        Draw(surface, v0, *ReadReal(k));
+    int turn = 0;
+    for (auto _ : state) {
+        surface.SetScale(ScaleFor(screen, turn));
+        turn ^= 1;
+    }
+    const Raster &raster = *surface.picture();
+    state.SetLabel(std::string(screen.name) + ": " + std::to_string(raster.width()) + " x " +
+                   std::to_string(raster.height()));
+}
+BENCHMARK(RescaleThreeCurves)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMillisecond);
+
+// One "Kreslení" of the reference input at the screen's scale, up to the
+// picture painted 1:1 into the window's image, as the image control paints it.
+void DrawAtScreenScale(benchmark::State &state)
+{
+    const Screen screen = kScreens[state.range(0)];
+    const RenderScale scale = ScaleFor(screen);
+    PlotSurface surface(kPictureWidth, kPictureHeight, QtTextPainter::Instance());
+    surface.SetScale(scale);
+    const Real v0 = *ReadReal("10");
+    const Real k = *ReadReal("0.008");
+    Draw(surface, v0, k);
+    QImage window(surface.picture()->width(), surface.picture()->height(), QImage::Format_RGB32);
+    const double ratio = double(scale.numerator) / scale.denominator;
+    window.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ErasePlot(surface, kPictureWidth, kPictureHeight);
+        state.ResumeTiming();
+        Draw(surface, v0, k);
+        QImage picture = PictureImage(surface);
+        picture.setDevicePixelRatio(ratio);
+        QPainter painter(&window);
+        painter.drawImage(QPoint(0, 0), picture);
+    }
+    state.SetLabel(std::string(screen.name) + ", v0 10, k 0.008");
+}
+BENCHMARK(DrawAtScreenScale)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

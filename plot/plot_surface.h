@@ -1,12 +1,17 @@
 // The picture of the image control: a raster of exact pixels with the drawing
 // state (pen, font, brush) that it keeps from one drawing to the next, and the
-// control's size and visible flag.
+// control's size and visible flag. Positions are picture pixels; the raster
+// holds them at a render scale (device pixels per picture pixel), and a new
+// scale renders everything drawn since the last erase again, never
+// stretching a raster.
 #pragma once
 
 #include "plot/raster.h"
+#include "plot/render_scale.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vrh {
 
@@ -14,9 +19,10 @@ class TextPainter;
 
 class PlotSurface {
 public:
-    // The control's size in pixels; the picture takes it when it is created.
-    // Texts are painted by `text`, which must outlive the surface. A fresh
-    // picture's font colour is the system's window-text colour.
+    // The control's size in picture pixels; the picture takes it when it is
+    // created. Texts are measured and rasterised by `text`, which must
+    // outlive the surface. A fresh picture's font colour is the system's
+    // window-text colour.
     PlotSurface(int controlWidth, int controlHeight, TextPainter &text, Rgb windowTextColour = kBlackRgb);
 
     int controlWidth() const { return controlWidth_; }
@@ -24,8 +30,20 @@ public:
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
 
-    // Null until the first drawing or erase creates the white picture.
+    // Null until the first drawing or erase creates the white picture; then
+    // round(s * width) x round(s * height) device pixels at scale s.
     const Raster *picture() const { return picture_.get(); }
+
+    // The render scale, 1 until set. Setting a different one renders every
+    // operation since the picture was created or last filled whole onto a
+    // new raster of the new size: the same pixels as drawing them afresh at
+    // that scale.
+    RenderScale scale() const { return scale_; }
+    void SetScale(RenderScale scale);
+
+    // The raster's colour under the centre of picture pixel (x, y); at scale
+    // 1 the pixel itself. The picture must exist.
+    Rgb PixelAt(int x, int y) const;
 
     // Drawing state. A fresh picture has a black, 1-pixel pen, a white
     // brush and an 8-point font in the window-text colour.
@@ -42,28 +60,72 @@ public:
     // Sets the current position; paints nothing.
     void MoveTo(int x, int y);
     // A line with the pen from the current position to (x, y), which becomes
-    // the current position. A 1-pixel pen leaves the end point itself
-    // unpainted, in every direction, so consecutive lines meet without
-    // overlap; a wider pen is a disc swept along the line (round ends and
-    // joins), so a curve keeps an even thickness.
+    // the current position.
+    //
+    // A pen of width 1 or less is thin: round(s), at least 1, device pixels
+    // thick, placed across on the picture pixel's device centre
+    // (ThinLineStart), from the device position of the start towards that of
+    // the end, which itself is left unpainted, in every direction, so
+    // consecutive lines meet without overlap (Raster::ThinLine). A wider pen
+    // is round(s * width) device pixels wide and a disc swept from the
+    // start's device centre to the end's (WideLineCentre; round ends and
+    // joins), so a curve keeps an even thickness (Raster::WideLine).
     void LineTo(int x, int y);
     // The text with its top-left corner at (x, y) on an opaque box of the
     // brush colour, as wide as the text's advance and as high as the font's
-    // full cell; the current position becomes (x + advance, y).
+    // full cell (both measured at the font's pixel size; the box's edges
+    // scaled like every position); the glyphs are rasterised at s times the
+    // pixel size, their baseline the ascent at that size below the box's top,
+    // and blended over the box in the font colour, cut to the box. The
+    // current position becomes (x + advance, y).
     void TextOut(int x, int y, const std::string &text);
     // Fills the rectangle (right and bottom edges excluded) with the brush
     // colour; what lies outside the picture is ignored.
     void FillRect(PixelRect rect);
 
+    // A text painted since the picture was created or last filled whole: its
+    // box in picture pixels and in the raster's device pixels.
+    struct DrawnText {
+        PixelRect box;
+        PixelRect deviceBox;
+        std::string text;
+    };
+    std::vector<DrawnText> TextsDrawn() const;
+
 private:
+    // One operation as drawn, with the state it used, to be drawn again at
+    // another scale. Texts keep their characters in texts_.
+    struct Operation {
+        enum class Kind : std::uint8_t { Line, Text, Fill } kind;
+        Rgb colour;     // pen, font or brush
+        Rgb brush;      // a text's box
+        std::int32_t a; // line: x0, y0, x1, y1, width; text: x, y, advance,
+        std::int32_t b; // height, pixel size; fill: the rectangle
+        std::int32_t c;
+        std::int32_t d;
+        std::int32_t e;
+        std::int32_t ascent;     // a text's, at its pixel size
+        std::uint32_t textStart; // a text's characters in texts_
+        std::uint32_t textLength;
+    };
+
     // The picture, created white on first use.
     Raster &CreatedPicture();
+    void Record(const Operation &operation);
+    void Draw(Raster &raster, const Operation &operation);
+    void DrawText(Raster &raster, const Operation &operation);
+    PixelRect DeviceRect(PixelRect rect) const;
+    static PixelRect TextBox(const Operation &operation);
 
     int controlWidth_;
     int controlHeight_;
     TextPainter &text_;
     bool visible_ = true;
+    RenderScale scale_;
     std::unique_ptr<Raster> picture_;
+    std::vector<Operation> operations_;
+    std::string texts_;
+    std::vector<std::uint8_t> coverage_; // a text's mask, reused
     int positionX_ = 0;
     int positionY_ = 0;
     Rgb penColor_ = kBlackRgb;

@@ -28,15 +28,14 @@
 namespace vrh {
 namespace {
 
-// Texts as boxes of a fixed size: the form's rules do not look at glyphs.
+// Texts as empty boxes of a fixed size: the form's rules do not look at glyphs.
 class BoxPainter : public TextPainter {
 public:
-    int PaintText(Raster &raster, int x, int y, const std::string &text, int, Rgb, Rgb brush) override
+    TextMeasures Measure(const std::string &text, int) override
     {
-        const int advance = 7 * static_cast<int>(text.size());
-        raster.Fill({x, y, x + advance, y + 15}, brush);
-        return advance;
+        return {7 * static_cast<int>(text.size()), 12, 15};
     }
+    void Coverage(const std::string &, int, int, int, int, std::uint8_t *) override {}
 };
 
 // The main window as the actions see it, with what they did to it.

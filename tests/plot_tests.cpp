@@ -10,12 +10,16 @@
 #include "plot/curve_colors.h"
 #include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"
+#include "plot/render_scale.h"
 #include "ui/qt_text_painter.h"
 
 #include <QFontMetrics>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -95,6 +99,44 @@ int CountNot(const Raster &raster, Rgb colour)
         for (int x = 0; x < raster.width(); ++x)
             n += raster.pixel(x, y) != colour;
     return n;
+}
+
+// The length of the run of `colour` through device pixel (x, y), down the
+// column or along the row.
+int RunThrough(const Raster &raster, int x, int y, Rgb colour, bool down)
+{
+    if (raster.pixel(x, y) != colour)
+        return 0;
+    int first = down ? y : x, last = first;
+    const auto at = [&](int i) { return down ? raster.pixel(x, i) : raster.pixel(i, y); };
+    const int limit = down ? raster.height() : raster.width();
+    while (first > 0 && at(first - 1) == colour)
+        --first;
+    while (last + 1 < limit && at(last + 1) == colour)
+        ++last;
+    return last - first + 1;
+}
+
+int Device(int v, RenderScale s)
+{
+    return static_cast<int>(DevicePixelOf(v, s));
+}
+
+// Three curves piled up with "Nové zadání" between them (black, green,
+// yellow), as the page's and the benchmark's piled pictures.
+void DrawThreeCurves(PlotSurface &surface)
+{
+    curveIndex = 0;
+    for (const char *k : {"0.008", "0", "0.1"}) {
+        QVERIFY(!Draw(surface, "10", k));
+        curveIndex = NextCurveIndex(curveIndex);
+    }
+}
+
+bool SamePixels(const Raster &a, const Raster &b)
+{
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::equal(a.pixels(), a.pixels() + std::size_t(a.width()) * std::size_t(a.height()), b.pixels());
 }
 
 // The picture's text font, as the drawing sets it (12 points).
@@ -562,6 +604,246 @@ private slots:
             empty.LineTo(-2000000000, 2000000000);
             QCOMPARE(CountNot(PictureOf(empty), kWhite), 0);
         }
+    }
+
+    // Lines with an end far outside the picture, with the pixels that the
+    // 128-bit rules painted (pinned from them): the 64-bit rules must paint
+    // the same. Painted pixels in all, and the first and last painted
+    // column of rows 100 and 220 (-1: none).
+    void linesWithFarEnds_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QPoint>("row100");
+        QTest::addColumn<QPoint>("row220");
+        QTest::addRow("runaway step, 3 wide") << QPoint(185, -498322892) << QPoint(186, 24647656) << 3 << 1323
+                                               << QPoint(185, 187) << QPoint(185, 187);
+        QTest::addRow("runaway step, thin") << QPoint(185, -498322892) << QPoint(186, 24647656) << 1 << 441
+                                             << QPoint(186, 186) << QPoint(186, 186);
+        QTest::addRow("across the 32-bit range, thin")
+            << QPoint(-2147482000, -1073740780) << QPoint(2147482584, 1073741221) << 1 << 585 << QPoint(50, 51)
+            << QPoint(290, 291);
+        QTest::addRow("across the 32-bit range, 3 wide")
+            << QPoint(-2147482000, -1073740780) << QPoint(2147482584, 1073741221) << 3 << 2048 << QPoint(48, 54)
+            << QPoint(288, 294);
+        QTest::addRow("from the top of the range into the picture")
+            << QPoint(300, -2147483647) << QPoint(310, 200) << 3 << 606 << QPoint(309, 311) << QPoint(-1, -1);
+        QTest::addRow("diagonal, 7 wide") << QPoint(-999999708, -999999780) << QPoint(1000000292, 1000000221) << 7
+                                          << 4410 << QPoint(167, 176) << QPoint(287, 296);
+    }
+
+    void linesWithFarEnds()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(int, width);
+        QFETCH(int, count);
+        QFETCH(QPoint, row100);
+        QFETCH(QPoint, row220);
+        PlotSurface surface = NewSurface();
+        surface.setPenWidth(width);
+        surface.MoveTo(from.x(), from.y());
+        surface.LineTo(to.x(), to.y());
+        const Raster &image = PictureOf(surface);
+        QCOMPARE(CountNot(image, kWhite), count);
+        for (const auto &[row, span] : {std::pair{100, row100}, std::pair{220, row220}}) {
+            const QRect ink = Extent(image, QRect(0, row, kWidth, 1), kBlack);
+            QCOMPARE(ink.isNull() ? QPoint(-1, -1) : QPoint(ink.left(), ink.right()), span);
+        }
+    }
+
+    // Scales as fractions and the rounding of positions, halves upwards.
+    void renderScaleRounding()
+    {
+        struct Ratio {
+            double ratio;
+            RenderScale scale;
+        };
+        const Ratio ratios[] = {{1.0, {1, 1}},     {1.25, {5, 4}},      {1.5, {3, 2}},   {2.625, {21, 8}},
+                                {4.0 / 3, {4, 3}}, {0.8, {4, 5}},       {100, {8, 1}},   {0.01, {1, 4}},
+                                {0, {1, 1}},       {std::nan(""), {1, 1}}, {-2, {1, 1}}};
+        for (const Ratio &r : ratios) {
+            const RenderScale got = ScaleForRatio(r.ratio);
+            QVERIFY2(got.numerator == r.scale.numerator && got.denominator == r.scale.denominator,
+                     qPrintable(QStringLiteral("%1 gave %2/%3").arg(r.ratio, 0, 'g', 17).arg(got.numerator).arg(got.denominator)));
+        }
+        QCOMPARE(ClampedScale(1170, 585).numerator, 2);
+        QCOMPARE(ClampedScale(878, 585).denominator, 585);
+        struct Position {
+            RenderScale scale;
+            int v;
+            std::int64_t edge, thinStart, oddCentre, evenCentre;
+        };
+        // At 5/4, 382 is 477.5: edge 478; its pixel's centre 478.125 (pixel
+        // 478). At 3/2 the thin pen is 2 pixels: 573.75 - 1 rounds to 573.
+        const Position positions[] = {
+            {{1, 1}, 382, 382, 382, 764, 765},   {{5, 4}, 382, 478, 478, 956, 955},
+            {{3, 2}, 382, 573, 573, 1146, 1147}, {{2, 1}, 382, 764, 764, 1530, 1529},
+            {{1, 1}, -7, -7, -7, -14, -13},      {{4, 5}, -7, -6, -6, -12, -11},
+        };
+        for (const Position &p : positions) {
+            const QByteArray row = QStringLiteral("%1/%2 at %3").arg(p.scale.numerator).arg(p.scale.denominator).arg(p.v).toLatin1();
+            QVERIFY2(ScaledEdge(p.v, p.scale) == p.edge, row.constData());
+            QVERIFY2(ThinLineStart(p.v, ScaledWidth(1, p.scale), p.scale) == p.thinStart, row.constData());
+            QVERIFY2(WideLineCentre(p.v, 3, p.scale) == p.oddCentre, row.constData());
+            QVERIFY2(WideLineCentre(p.v, 2, p.scale) == p.evenCentre, row.constData());
+        }
+    }
+
+    // The scales of the page and the desktop.
+    void scales_data()
+    {
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
+        QTest::addColumn<QSize>("size");  // round(s * 585) x round(s * 441)
+        QTest::addColumn<int>("thin");    // round(s), at least 1
+        QTest::addColumn<int>("curve");   // round(3 s)
+        QTest::addColumn<int>("topRow");  // of the black reference curve, about s * 108
+        QTest::addRow("0.8") << 4 << 5 << QSize(468, 353) << 1 << 2 << 87;
+        QTest::addRow("1.25") << 5 << 4 << QSize(731, 551) << 1 << 4 << 135;
+        QTest::addRow("1.5") << 3 << 2 << QSize(878, 662) << 2 << 5 << 162;
+        QTest::addRow("1.8") << 9 << 5 << QSize(1053, 794) << 2 << 5 << 195;
+        QTest::addRow("2") << 2 << 1 << QSize(1170, 882) << 2 << 6 << 216;
+        QTest::addRow("3") << 3 << 1 << QSize(1755, 1323) << 3 << 9 << 324;
+    }
+
+    // One pen's lines at a scale: as thick as the pen's width scaled, and
+    // no longer than the picture pixels they cover.
+    void scaledLineWidths_data() { scales_data(); }
+
+    void scaledLineWidths()
+    {
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(int, thin);
+        QFETCH(int, curve);
+        const RenderScale scale{numerator, denominator};
+        for (const bool level : {true, false}) {
+            for (const int pen : {1, 3}) {
+                PlotSurface surface = NewSurface(60, 60);
+                surface.SetScale(scale);
+                surface.setPenWidth(pen);
+                if (level) {
+                    surface.MoveTo(10, 30);
+                    surface.LineTo(50, 30);
+                } else {
+                    surface.MoveTo(30, 10);
+                    surface.LineTo(30, 50);
+                }
+                const Raster &image = PictureOf(surface);
+                const int across = RunThrough(image, Device(30, scale), Device(30, scale), kBlack, level);
+                const QByteArray what = QStringLiteral("%1 pen %2").arg(level ? "level" : "upright").arg(pen).toLatin1();
+                QVERIFY2(across == (pen == 1 ? thin : curve), qPrintable(what + " is " + QByteArray::number(across)));
+                // Along: the thin line covers the device pixels of picture
+                // pixels 10 to 49 (its end left out), the round pen reaches
+                // at most half its width further.
+                const int along = RunThrough(image, Device(30, scale), Device(30, scale), kBlack, !level);
+                const int covered = static_cast<int>(ScaledEdge(50, scale) - ScaledEdge(10, scale));
+                if (pen == 1)
+                    QVERIFY2(std::abs(along - covered) <= 1, what.constData());
+                else
+                    QVERIFY2(along >= covered && along <= covered + curve + 1, what.constData());
+            }
+        }
+    }
+
+    // The reference drawing at a scale: the raster's size, both axes and
+    // the marks in the pen's thin width, the curve's top about s * 108,
+    // nothing right of its landing, and the texts' glyphs inside their boxes.
+    void scaledDrawing_data() { scales_data(); }
+
+    void scaledDrawing()
+    {
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(QSize, size);
+        QFETCH(int, thin);
+        QFETCH(int, topRow);
+        const RenderScale scale{numerator, denominator};
+        const double s = double(numerator) / denominator;
+        PlotSurface surface = NewSurface();
+        surface.SetScale(scale);
+        curveIndex = 1; // red lines, black texts
+        QVERIFY(!Draw(surface, "10", "0.008"));
+        const Raster &image = PictureOf(surface);
+        QCOMPARE(QSize(image.width(), image.height()), size);
+        QCOMPARE(RunThrough(image, Device(10, scale), Device(382, scale), kRed, true), thin);  // time axis
+        QCOMPARE(RunThrough(image, Device(40, scale), Device(200, scale), kRed, false), thin); // height axis
+        QCOMPARE(RunThrough(image, Device(258, scale), Device(380, scale), kRed, false), thin); // mark at 1 s
+        const QRect curveArea(QPoint(Device(100, scale), Device(30, scale)), QPoint(Device(350, scale), Device(370, scale)));
+        const int top = Extent(image, curveArea, kRed).top();
+        QCOMPARE(top, topRow);
+        QVERIFY2(std::abs(top - s * 108) <= 1.5, qPrintable(QString::number(top)));
+        // The round end at the landing (column 395) reaches half the pen's width.
+        QCOMPARE(Extent(image, QRect(QPoint(int(ScaledEdge(398, scale)), Device(100, scale)),
+                                     QPoint(image.width() - 1, Device(370, scale))),
+                        kRed),
+                 QRect());
+        // Every pixel that is neither white nor red is a glyph's, inside its
+        // text's box; each box holds ink.
+        const std::vector<PlotSurface::DrawnText> texts = surface.TextsDrawn();
+        QCOMPARE(int(texts.size()), 6);
+        std::vector<int> inkInBox(texts.size(), 0);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const Rgb p = image.pixel(x, y);
+                if (p == kWhite || p == kRed)
+                    continue;
+                bool inside = false;
+                for (std::size_t i = 0; i < texts.size(); ++i) {
+                    const PixelRect &b = texts[i].deviceBox;
+                    if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) {
+                        inside = true;
+                        ++inkInBox[i];
+                    }
+                }
+                QVERIFY2(inside, qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(Colour(p))));
+            }
+        }
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const PixelRect &b = texts[i].deviceBox;
+            const PixelRect &p = texts[i].box;
+            QVERIFY2(inkInBox[i] > 0, texts[i].text.c_str());
+            QCOMPARE(QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1)),
+                     QRect(QPoint(int(ScaledEdge(p.left, scale)), int(ScaledEdge(p.top, scale))),
+                           QPoint(int(ScaledEdge(p.right, scale)) - 1, int(ScaledEdge(p.bottom, scale)) - 1)));
+        }
+    }
+
+    // A change of scale draws everything since the last erase again: the
+    // same raster as drawing it afresh at that scale, and back at scale 1
+    // the same as before.
+    void rescaleAfterThreePiledCurves_data() { scales_data(); }
+
+    void rescaleAfterThreePiledCurves()
+    {
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        const RenderScale scale{numerator, denominator};
+        PlotSurface piled = NewSurface();
+        DrawThreeCurves(piled);
+        const Raster atOne = PictureOf(piled);
+        piled.SetScale(scale);
+        PlotSurface fresh = NewSurface();
+        fresh.SetScale(scale);
+        DrawThreeCurves(fresh);
+        QVERIFY(SamePixels(PictureOf(piled), PictureOf(fresh)));
+        piled.SetScale({1, 1});
+        QVERIFY(SamePixels(PictureOf(piled), atOne));
+    }
+
+    // An erase forgets what came before it: a new scale shows white.
+    void eraseForgetsWhatCameBefore()
+    {
+        PlotSurface surface = NewSurface();
+        DrawThreeCurves(surface);
+        ErasePlot(surface, 796, 567);
+        surface.SetScale({2, 1});
+        QCOMPARE(QSize(PictureOf(surface).width(), PictureOf(surface).height()), QSize(1170, 882));
+        QCOMPARE(CountNot(PictureOf(surface), kWhite), 0);
+        QVERIFY(surface.TextsDrawn().empty());
     }
 };
 

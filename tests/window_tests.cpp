@@ -116,9 +116,10 @@ const Raster *Picture()
     return mainWindow->pictureControl->surface().picture();
 }
 
+// Picture pixel (x, y) at the screen's render scale.
 QRgb Pixel(int x, int y)
 {
-    return Picture()->pixel(x, y);
+    return mainWindow->pictureControl->surface().PixelAt(x, y);
 }
 
 } // namespace
@@ -591,8 +592,9 @@ private slots:
         QVERIFY(!mainWindow->v0Field->isReadOnly());
     }
 
-    // Run with QT_SCALE_FACTOR=2: positions stay in logical pixels and every
-    // pixel of the picture becomes a clean 2 x 2 block, no blur.
+    // Run with QT_SCALE_FACTOR=2: positions stay in logical pixels; the
+    // picture is rendered at scale 2 and lands 1:1 on the device pixels, its
+    // lines crisp: the axes and marks 2 device pixels thick, the curve 6.
     void highDensityScreen()
     {
         if (mainWindow->devicePixelRatio() != 2)
@@ -602,12 +604,39 @@ private slots:
         mainWindow->drawClicked();
         const QImage shot = mainWindow->pictureControl->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), QSize(1170, 882));
-        // The axes, a tick mark, the curve's top and its edges, text and white.
-        const QPoint samples[] = {{10, 382}, {40, 100}, {258, 380}, {259, 380}, {220, 108}, {220, 107},
-                                  {52, 6},   {300, 300}, {395, 381}, {396, 381}};
-        for (QPoint p : samples)
-            for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
-                QCOMPARE(Colour(shot.pixel(2 * p + d)), Colour(Pixel(p.x(), p.y())));
+        const Raster *picture = Picture();
+        QCOMPARE(QSize(picture->width(), picture->height()), QSize(1170, 882));
+        int different = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                different += shot.pixel(x, y) != picture->pixel(x, y);
+        QCOMPARE(different, 0);
+        // Device pixels across each line: painted ones and the white ones
+        // just beside them.
+        struct Across {
+            const char *what;
+            QList<QPoint> painted;
+            QList<QPoint> white;
+        };
+        const Across lines[] = {
+            {"time axis (row 382)", {{20, 764}, {20, 765}}, {{20, 763}, {20, 766}}},
+            {"height axis (column 40)", {{80, 200}, {81, 200}}, {{79, 200}, {82, 200}}},
+            {"mark at 1 s (column 258)", {{516, 760}, {517, 760}}, {{515, 760}, {518, 760}}},
+            {"curve's top (row 109, the pen 3 wide)", {{440, 216}, {440, 221}}, {{440, 215}, {440, 222}}},
+        };
+        const auto at = [picture](const char *what, QPoint p) {
+            return QStringLiteral("%1: (%2, %3) is %4")
+                .arg(QLatin1String(what))
+                .arg(p.x())
+                .arg(p.y())
+                .arg(Colour(picture->pixel(p.x(), p.y())));
+        };
+        for (const Across &line : lines) {
+            for (QPoint p : line.painted)
+                QVERIFY2(picture->pixel(p.x(), p.y()) == qRgb(0, 0, 0), qPrintable(at(line.what, p)));
+            for (QPoint p : line.white)
+                QVERIFY2(picture->pixel(p.x(), p.y()) == qRgb(255, 255, 255), qPrintable(at(line.what, p)));
+        }
     }
 
     void applicationTitle_data()

@@ -1,8 +1,10 @@
-// Copies the off-screen picture to the screen; all drawing happens on it.
+// Copies the off-screen picture to the screen; all drawing happens on it, at
+// the screen's device pixel ratio, so the picture lands 1:1 on device pixels.
 #include "ui/image_control.h"
 
 #include "ui/qt_text_painter.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -15,6 +17,7 @@ ImageControl::ImageControl(QSize size, QWidget *parent)
                QGuiApplication::palette().color(QPalette::WindowText).rgb())
 {
     resize(size);
+    surface_.SetScale(ScaleForRatio(devicePixelRatioF()));
 }
 
 void ImageControl::Refresh()
@@ -23,11 +26,22 @@ void ImageControl::Refresh()
     update();
 }
 
+void ImageControl::changeEvent(QEvent *event)
+{
+    // Moved to a screen of another density: painted again at its ratio.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        update();
+    QWidget::changeEvent(event);
+}
+
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    const QImage picture = PictureImage(surface_);
+    surface_.SetScale(ScaleForRatio(devicePixelRatioF()));
+    QImage picture = PictureImage(surface_);
     if (picture.isNull())
         return;
+    const RenderScale scale = surface_.scale();
+    picture.setDevicePixelRatio(static_cast<double>(scale.numerator) / scale.denominator);
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), picture);
 }

@@ -1,5 +1,6 @@
-// The image control: shows the picture of its PlotSurface, or lets the
-// window's background through until the first drawing or erase.
+// The image control: shows the picture of its PlotSurface, rendered at the
+// screen's device pixel ratio, or lets the window's background through until
+// the first drawing or erase.
 #pragma once
 
 #include "plot/plot_surface.h"
@@ -20,6 +21,8 @@ public:
     void Refresh();
 
 protected:
+    void changeEvent(QEvent *event) override;
+    // Renders the picture again first when the ratio has changed.
     void paintEvent(QPaintEvent *event) override;
 
 private:

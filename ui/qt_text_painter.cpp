@@ -1,4 +1,5 @@
-// Texts on the picture with QPainter, unsmoothed, on their opaque boxes.
+// Texts on the picture with Qt: measured with the whole-pixel font, their
+// glyphs smoothed in greyscale.
 #include "ui/qt_text_painter.h"
 
 #include "plot/plot_surface.h"
@@ -6,6 +7,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+
+#include <algorithm>
+#include <cstring>
 
 namespace vrh {
 
@@ -24,32 +28,49 @@ QtTextPainter &QtTextPainter::Instance()
     return painter;
 }
 
-void QtTextPainter::UseSize(int pixels)
+const QtTextPainter::Size &QtTextPainter::SizeOf(int pixels)
 {
-    if (cachedPixels_ == pixels)
-        return;
-    cachedFont_ = FontForPixels(pixels);
-    const QFontMetrics metrics(cachedFont_);
-    cachedAscent_ = metrics.ascent();
-    cachedHeight_ = metrics.height();
-    cachedPixels_ = pixels;
+    for (const Size &size : sizes_)
+        if (size.pixels == pixels)
+            return size;
+    if (sizes_.size() >= 8)
+        sizes_.clear();
+    QFont measuring = FontForPixels(pixels);
+    QFont painting = measuring;
+    painting.setStyleStrategy(QFont::PreferAntialias);
+    const QFontMetrics metrics(measuring);
+    sizes_.push_back({pixels, measuring, painting, metrics});
+    return sizes_.back();
 }
 
-int QtTextPainter::PaintText(Raster &raster, int x, int y, const std::string &text, int pixelSize, Rgb colour,
-                             Rgb brush)
+TextMeasures QtTextPainter::Measure(const std::string &text, int pixelSize)
 {
-    UseSize(pixelSize);
-    const QString string = QString::fromStdString(text);
-    const int advance = QFontMetrics(cachedFont_).horizontalAdvance(string);
-    QImage image = ImageOf(&raster);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.fillRect(QRect(x, y, advance, cachedHeight_), QColor::fromRgb(brush));
-    painter.setFont(cachedFont_);
-    painter.setPen(QColor::fromRgb(colour));
-    painter.drawText(QPoint(x, y + cachedAscent_), string);
-    return advance;
+    const Size &size = SizeOf(pixelSize);
+    return {size.metrics.horizontalAdvance(QString::fromStdString(text)), size.metrics.ascent(),
+            size.metrics.height()};
+}
+
+void QtTextPainter::Coverage(const std::string &text, int pixelSize, int width, int height, int baseline,
+                             std::uint8_t *mask)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const Size &size = SizeOf(pixelSize);
+    if (glyphs_.width() < width || glyphs_.height() < height)
+        glyphs_ = QImage(std::max(width, glyphs_.width()), std::max(height, glyphs_.height()), QImage::Format_Alpha8);
+    for (int y = 0; y < height; ++y)
+        std::memset(glyphs_.scanLine(y), 0, static_cast<std::size_t>(width));
+    {
+        QPainter painter(&glyphs_);
+        painter.setClipRect(0, 0, width, height);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setFont(size.painting);
+        painter.setPen(QColor(0, 0, 0, 255));
+        painter.drawText(QPoint(0, baseline), QString::fromStdString(text));
+    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(mask + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), glyphs_.constScanLine(y),
+                    static_cast<std::size_t>(width));
 }
 
 QImage ImageOf(const Raster *raster)

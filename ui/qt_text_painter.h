@@ -4,33 +4,45 @@
 #include "plot/text_painter.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+
+#include <vector>
 
 namespace vrh {
 
 class PlotSurface;
+class Raster;
 
 class QtTextPainter : public TextPainter {
 public:
-    int PaintText(Raster &raster, int x, int y, const std::string &text, int pixelSize, Rgb colour,
-                  Rgb brush) override;
+    TextMeasures Measure(const std::string &text, int pixelSize) override;
+    void Coverage(const std::string &text, int pixelSize, int width, int height, int baseline,
+                  std::uint8_t *mask) override;
 
-    // The picture's font: Liberation Sans (else the system's sans-serif face)
-    // at the pixel size of a 96-dpi screen, no antialiasing.
+    // The font that measures the picture's texts: Liberation Sans (else the
+    // system's sans-serif face) at the pixel size of a 96-dpi screen, hinted
+    // for whole pixels (unsmoothed), so that a text's box does not depend on
+    // how its glyphs are smoothed.
     static QFont FontForPixels(int pixels);
 
     // The process's one painter; the surfaces of the desktop share it.
     static QtTextPainter &Instance();
 
 private:
-    // The font of the current size, made once per size (a number on every
-    // pixel column of a long flight would otherwise build hundreds).
-    void UseSize(int pixels);
+    // The fonts of one pixel size, made once per size (a number on every
+    // pixel column of a long flight would otherwise build hundreds; the
+    // picture's size and the render scale's alternate).
+    struct Size {
+        int pixels;
+        QFont measuring;
+        QFont painting;
+        QFontMetrics metrics;
+    };
+    const Size &SizeOf(int pixels);
 
-    int cachedPixels_ = 0;
-    QFont cachedFont_;
-    int cachedAscent_ = 0;
-    int cachedHeight_ = 0;
+    std::vector<Size> sizes_;
+    QImage glyphs_; // the coverage of the last text, reused
 };
 
 // The raster as an image that shares its pixels (valid while the raster

@@ -142,7 +142,6 @@
       VrhPicture.showPicture(pixels, width, height, visible);
       pictureShown = Boolean(pixels) && visible;
     },
-    paintText: VrhPicture.paintText,
   };
 
   // ---- Start -----------------------------------------------------------

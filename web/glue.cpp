@@ -8,12 +8,15 @@
 #include "form/window_layout.h"
 #include "model/frame.h"
 #include "plot/plot_surface.h"
+#include "plot/render_scale.h"
 #include "plot/text_painter.h"
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 
 // The page's side (web/app.js) is the object `page` handed to the module
@@ -43,39 +46,84 @@ EM_JS(void, vrh_js_describe_picture, (const char *sentences, int curveAdded),
 EM_JS(void, vrh_js_show_error, (const char *text), { Module.page.showError(UTF8ToString(text)); });
 
 // The raster's pixels go to the page as a view on the module's memory, valid
-// for this call only (the memory may grow later).
+// for this call only (the memory may grow later). The canvas's backing store
+// takes the raster's size.
 EM_JS(void, vrh_js_show_picture, (const std::uint32_t *pixels, int width, int height, int visible), {
     const view = pixels ? HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height) : null;
     Module.page.showPicture(view, width, height, visible !== 0);
 });
 
-EM_JS(int, vrh_js_paint_text,
-      (std::uint32_t * pixels, int width, int height, int x, int y, const char *text, int pixelSize,
-       std::uint32_t colour, std::uint32_t brush),
-      {
-          const view = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
-          return Module.page.paintText(view, width, height, x, y, UTF8ToString(text), pixelSize, colour >>> 0,
-                                       brush >>> 0);
+// The picture's text services (web/picture.js): a text's advance, ascent and
+// cell height at a pixel size, and its glyphs' coverage in a mask.
+EM_JS(void, vrh_js_measure_text, (const char *text, int pixelSize, int *measures), {
+    const m = VrhPicture.measureText(UTF8ToString(text), pixelSize);
+    HEAP32.set([m.advance, m.ascent, m.height], measures >> 2);
+});
+
+EM_JS(void, vrh_js_text_coverage,
+      (const char *text, int pixelSize, int width, int height, int baseline, std::uint8_t *mask), {
+          VrhPicture.textCoverage(UTF8ToString(text), pixelSize, width, height, baseline,
+                                  HEAPU8.subarray(mask, mask + width * height));
       });
+
+// The canvas's displayed width in CSS pixels and the device pixel ratio, now;
+// from here on the page calls vrh_set_scale when either changes.
+EM_JS(void, vrh_js_watch_display, (double *display), {
+    const d = VrhPicture.watchDisplay(Module);
+    HEAPF64.set([d.cssWidth, d.devicePixelRatio], display >> 3);
+});
 
 namespace vrh {
 namespace {
 
-// Texts are painted by the browser with the page's own Liberation Sans, then
-// cut to hard pixels, on the opaque box the surface asks for.
+// Texts are measured and rasterised by the browser with the page's own
+// Liberation Sans; the surface boxes, scales and blends them.
 class PageTextPainter : public TextPainter {
 public:
-    int PaintText(Raster &raster, int x, int y, const std::string &text, int pixelSize, Rgb colour,
-                  Rgb brush) override
+    TextMeasures Measure(const std::string &text, int pixelSize) override
     {
-        return vrh_js_paint_text(raster.pixels(), raster.width(), raster.height(), x, y, text.c_str(), pixelSize,
-                                 colour, brush);
+        int measures[3] = {0, 0, 0};
+        vrh_js_measure_text(text.c_str(), pixelSize, measures);
+        return {measures[0], measures[1], measures[2]};
+    }
+
+    void Coverage(const std::string &text, int pixelSize, int width, int height, int baseline,
+                  std::uint8_t *mask) override
+    {
+        vrh_js_text_coverage(text.c_str(), pixelSize, width, height, baseline, mask);
     }
 };
 
+// The scale at which a canvas shown cssWidth CSS pixels wide has one raster
+// pixel per device pixel: its device width (rounded) over the picture's
+// columns. Nothing for a canvas not laid out.
+std::optional<RenderScale> ScaleForDisplay(double cssWidth, double devicePixelRatio)
+{
+    const double deviceWidth = std::round(cssWidth * devicePixelRatio);
+    if (!(deviceWidth >= 1) || deviceWidth > 1e6)
+        return std::nullopt;
+    return ClampedScale(static_cast<std::int64_t>(deviceWidth), kPictureWidth);
+}
+
 class PageView : public FormView {
 public:
-    PageView() : surface_(kPictureWidth, kPictureHeight, painter_, kBlackRgb) {}
+    PageView() : surface_(kPictureWidth, kPictureHeight, painter_, kBlackRgb)
+    {
+        double display[2] = {0, 0};
+        vrh_js_watch_display(display);
+        SetDisplay(display[0], display[1]);
+    }
+
+    // The canvas's displayed size or the screen's density changed: the
+    // picture at the new scale, shown.
+    void SetDisplay(double cssWidth, double devicePixelRatio)
+    {
+        if (const std::optional<RenderScale> scale = ScaleForDisplay(cssWidth, devicePixelRatio)) {
+            surface_.SetScale(*scale);
+            if (surface_.picture())
+                RefreshPicture();
+        }
+    }
 
     std::string FieldText(Field field) const override
     {
@@ -165,6 +213,15 @@ EMSCRIPTEN_KEEPALIVE void vrh_start()
     vrh::View().ShowResult(vrh::FormView::Result::TimeToTop, "");
     vrh::View().ShowResult(vrh::FormView::Result::TopHeight, "");
     vrh::View().DescribePicture(vrh::PictureDescription(vrh::curvesShown), false);
+}
+
+// The picture's canvas is now shown cssWidth CSS pixels wide on a screen of
+// this device pixel ratio: the picture is rendered again at
+// round(cssWidth * devicePixelRatio) / 585 and shown, its raster as large as
+// the canvas's device pixels.
+EMSCRIPTEN_KEEPALIVE void vrh_set_scale(double cssWidth, double devicePixelRatio)
+{
+    vrh::Guarded([cssWidth, devicePixelRatio](vrh::PageView &view) { view.SetDisplay(cssWidth, devicePixelRatio); });
 }
 
 // "Kreslení".

@@ -3,10 +3,12 @@
 // painter (Qt, offscreen) and writes the picture as a binary PPM, and on
 // standard output, as JSON, the red labels, the messages and error boxes,
 // the picture's state and the box of every text painted since the last
-// erase (the page's glyphs may differ inside those boxes, nothing else), and
-// the texts of the About window and of the confirmation.
+// erase in the picture's device pixels (the page's glyphs may differ inside
+// those boxes, nothing else), and the texts of the About window and of the
+// confirmation.
 //
 // Usage: desktop_picture PICTURE.ppm STEP...
+//   scale=N/D         render the picture at N/D device pixels per pixel
 //   v0=TEXT  k=TEXT   set a field's text
 //   draw              "Kreslení" (an error becomes the error box's text)
 //   new               "Nové zadání"
@@ -17,9 +19,9 @@
 #include "form/form_texts.h"
 #include "form/window_layout.h"
 #include "plot/plot_surface.h"
+#include "plot/render_scale.h"
 #include "ui/qt_text_painter.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,30 +37,10 @@ namespace {
 
 using namespace vrh;
 
-// The desktop's painter, noting each text's box.
-class RecordingPainter : public TextPainter {
-public:
-    struct Box {
-        int x, y, width, height;
-        std::string text;
-    };
-
-    int PaintText(Raster &raster, int x, int y, const std::string &text, int pixelSize, Rgb colour,
-                  Rgb brush) override
-    {
-        const int advance = QtTextPainter::Instance().PaintText(raster, x, y, text, pixelSize, colour, brush);
-        const QFontMetrics metrics(QtTextPainter::FontForPixels(pixelSize));
-        boxes.push_back({x, y, advance, metrics.height(), text});
-        return advance;
-    }
-
-    std::vector<Box> boxes;
-};
-
 // The main window as the actions see it, without widgets.
 class TestView : public FormView {
 public:
-    explicit TestView(RecordingPainter &painter) : surface_(kPictureWidth, kPictureHeight, painter, kBlackRgb) {}
+    TestView() : surface_(kPictureWidth, kPictureHeight, QtTextPainter::Instance(), kBlackRgb) {}
 
     std::string FieldText(Field field) const override { return fields_[Index(field)]; }
     void ClearField(Field field) override { fields_[Index(field)].clear(); }
@@ -120,12 +102,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: desktop_picture PICTURE.ppm [v0=TEXT|k=TEXT|draw|new|erase]...\n");
+        std::fprintf(stderr, "usage: desktop_picture PICTURE.ppm [scale=N/D|v0=TEXT|k=TEXT|draw|new|erase]...\n");
         return 2;
     }
 
-    RecordingPainter painter;
-    TestView view(painter);
+    TestView view;
     for (int i = 2; i < argc; ++i) {
         const std::string step = argv[i];
         if (step.rfind("v0=", 0) == 0) {
@@ -142,7 +123,13 @@ int main(int argc, char **argv)
             NewInputAction(view);
         } else if (step == "erase") {
             EraseAction(view);
-            painter.boxes.clear();
+        } else if (step.rfind("scale=", 0) == 0) {
+            int numerator = 0, denominator = 0;
+            if (std::sscanf(step.c_str() + 6, "%d/%d", &numerator, &denominator) != 2) {
+                std::fprintf(stderr, "desktop_picture: scale=N/D, not '%s'\n", step.c_str());
+                return 2;
+            }
+            view.Picture().SetScale(ClampedScale(numerator, denominator));
         } else {
             std::fprintf(stderr, "desktop_picture: unknown step '%s'\n", step.c_str());
             return 2;
@@ -154,9 +141,11 @@ int main(int argc, char **argv)
         return 1;
     }
     QJsonArray boxes;
-    for (const auto &box : painter.boxes)
-        boxes.append(QJsonObject{{"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height},
-                                 {"text", Q(box.text)}});
+    for (const auto &drawn : view.Picture().TextsDrawn()) {
+        const PixelRect &box = drawn.deviceBox;
+        boxes.append(QJsonObject{{"x", box.left}, {"y", box.top}, {"width", box.right - box.left},
+                                 {"height", box.bottom - box.top}, {"text", Q(drawn.text)}});
+    }
     QJsonArray description;
     for (const auto &sentence : view.description)
         description.append(Q(sentence));

@@ -2,7 +2,8 @@
 desktop's (the same actions run by tests/web/desktop_picture), the fields and
 their messages, the error boxes, erasing and new input, the About window, the
 confirmation before the end, leaving the page, the page over http (offline
-too) and from a folder, and a screen of a higher density.
+too) and from a folder, and a screen of a higher density and one whose
+density changes.
 
 Run by run_web_tests.sh with VRH_SITE and VRH_DESKTOP_PICTURE set."""
 
@@ -510,6 +511,58 @@ class Serving(unittest.TestCase):
         # The server is gone: the page comes from the cache.
         page.open(page.driver.current_url)
         self.draws()
+
+
+class HighDensityScreen(unittest.TestCase):
+    """At a device pixel ratio of 2 the picture is rendered at scale 2 into a
+    canvas of 2 x its CSS size: the desktop's picture at that scale, pixel
+    for pixel outside the texts' boxes."""
+
+    def test_picture_at_the_device_pixels(self):
+        browser = Browser(scale=2)
+        self.addCleanup(browser.quit)
+        steps = ["v0=10", "k=0.008", "draw"]
+        browser.open(file_url())
+        browser.run_steps(steps)
+        desktop, rgb = desktop_picture(["scale=2/1", *steps])
+        size = browser.js("const b = document.getElementById('picture').getBoundingClientRect();"
+                          "return [b.width, b.height];")
+        self.assertEqual(size, [PICTURE_WIDTH, PICTURE_HEIGHT])
+        width, height, rgba = browser.picture_rgba()
+        self.assertEqual((width, height), (2 * PICTURE_WIDTH, 2 * PICTURE_HEIGHT))
+        different = []
+        for y in range(height):
+            for x in range(width):
+                i = y * width + x
+                if rgba[4 * i:4 * i + 4] != rgb[3 * i:3 * i + 3] + b"\xff" and not in_boxes(desktop["boxes"], x, y):
+                    different.append((x, y))
+        self.assertEqual(different[:10], [], f"{len(different)} pixels differ")
+
+    def test_a_change_of_density_renders_the_picture_again(self):
+        # Three piled curves at ratio 1, then the screen's ratio becomes 1.5
+        # (as a zoom or another screen would make it): the canvas takes
+        # 878 x 662 device pixels, and the picture is the desktop's at
+        # 878 / 585, drawn afresh at that scale.
+        browser = Browser()
+        self.addCleanup(browser.quit)
+        steps = ["v0=10", "k=0.008", "draw", "new", "k=0", "draw", "new", "k=0.1", "draw"]
+        browser.open(file_url())
+        browser.run_steps(steps)
+        browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                       {"width": 1000, "height": 800, "deviceScaleFactor": 1.5, "mobile": False})
+        # Headless, the resize reaches the page with the next frames drawn.
+        browser.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]));")
+        browser.wait_for("return document.getElementById('picture').width === 878", what="the canvas at ratio 1.5")
+        desktop, rgb = desktop_picture(["scale=878/585", *steps])
+        width, height, rgba = browser.picture_rgba()
+        self.assertEqual((width, height), (878, 662))
+        different = []
+        for y in range(height):
+            for x in range(width):
+                i = y * width + x
+                if rgba[4 * i:4 * i + 4] != rgb[3 * i:3 * i + 3] + b"\xff" and not in_boxes(desktop["boxes"], x, y):
+                    different.append((x, y))
+        self.assertEqual(different[:10], [], f"{len(different)} pixels differ")
 
 
 # The screens a classroom meets: CSS viewport, device pixel ratio, and
