@@ -20,6 +20,10 @@ const VrhPicture = (() => {
         canvas.width = width;
         canvas.height = height;
       }
+      // The raster's height is its width's scale times the picture's
+      // height, rounded: shown at exactly that many device pixels (less than
+      // one away from the layout's height), no pixel is stretched.
+      canvas.style.height = `${height / (window.devicePixelRatio || 1)}px`;
       const image = new ImageData(width, height);
       const out = new Uint32Array(image.data.buffer);
       for (let i = 0; i < pixels.length; i++) {

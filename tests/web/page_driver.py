@@ -186,10 +186,11 @@ class Browser:
         return data[0], data[1], base64.b64decode(data[2])
 
     def picture_pixel(self, x, y):
-        """One picture pixel as (r, g, b, a)."""
+        """One picture pixel as (r, g, b, a): the device pixel under its centre."""
         return tuple(self.js(
             "const c = document.getElementById('picture'); const s = c.width / 585;"
-            "return [...c.getContext('2d').getImageData(arguments[0] * s, arguments[1] * s, 1, 1).data];", x, y))
+            "return [...c.getContext('2d').getImageData(Math.floor((arguments[0] + 0.5) * s),"
+            "  Math.floor((arguments[1] + 0.5) * s), 1, 1).data];", x, y))
 
     def run_steps(self, steps):
         """Runs a sequence of desktop_picture steps on the page; the dialogs
