@@ -134,7 +134,8 @@
         item.textContent = sentence;
         return item;
       }));
-      if (curveAdded) byId("picture-news").textContent = sentences[sentences.length - 1];
+      // A new curve is told at once; after an erase nothing old stays there.
+      byId("picture-news").textContent = curveAdded ? sentences[sentences.length - 1] : "";
     },
     showMessage: (text) => showBox(text, false),
     showError: (text) => showBox(text, true),

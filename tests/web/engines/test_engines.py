@@ -120,8 +120,10 @@ class EngineCases(unittest.TestCase):
                 shot = ARTEFACTS / f"{file_name(screen_name)}--{file_name(case['name'])}.png"
                 page.shoot(shot)
                 # The whole screen, in device pixels.
-                self.assertEqual(png_size(shot), (screen["width"] * screen["scale"],
-                                                  screen["height"] * screen["scale"]))
+                # (A fractional ratio rounds the viewport's device size either way.)
+                width, height = png_size(shot)
+                self.assertLessEqual(abs(width - screen["width"] * screen["scale"]), 1, "screenshot width")
+                self.assertLessEqual(abs(height - screen["height"] * screen["scale"]), 1, "screenshot height")
                 desktop, rgb = desktop_picture(case["steps"])
                 self.assertEqual(messages, case["messages"])
                 self.assertEqual(messages, desktop["messages"])
