@@ -151,6 +151,38 @@ class Browser:
                        "return e && 'selectionStart' in e && e.selectionStart !== null"
                        "  ? e.value.substring(e.selectionStart, e.selectionEnd) : null;")
 
+    def accessible(self, selector):
+        """The element as Chromium's own accessibility tree gives it to a
+        screen reader: its role, name and description, whether the tree
+        leaves it out, its properties (live, atomic …) and the texts within
+        it, in reading order."""
+        d = self.driver
+        root = d.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        node_id = d.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
+        backend_id = d.execute_cdp_cmd("DOM.describeNode", {"nodeId": node_id})["node"]["backendNodeId"]
+        tree = d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        nodes = {n["nodeId"]: n for n in tree}
+        node = next((n for n in tree if n.get("backendDOMNodeId") == backend_id), None)
+        if node is None:
+            return {"role": None, "name": None, "description": None, "ignored": True, "properties": {}, "texts": []}
+
+        def value(n, field):
+            return n.get(field, {}).get("value")
+
+        def texts(n):
+            if n.get("ignored"):
+                return []
+            if value(n, "role") == "StaticText":
+                return [value(n, "name")]
+            return [t for child in n.get("childIds", []) if child in nodes for t in texts(nodes[child])]
+
+        return {
+            "role": value(node, "role"), "name": value(node, "name"), "description": value(node, "description"),
+            "ignored": bool(node.get("ignored")),
+            "properties": {p["name"]: p["value"].get("value") for p in node.get("properties", [])},
+            "texts": texts(node),
+        }
+
     # ---- Dialogs ---------------------------------------------------------
 
     def open_dialog(self):

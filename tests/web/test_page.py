@@ -364,6 +364,52 @@ class ErrorBoxes(PageTest):
         self.assertFalse(self.page.element("error-icon").is_displayed())
 
 
+class ScreenReader(PageTest):
+    """The picture in words as Chromium's accessibility tree gives it to a
+    screen reader: the canvas described by one sentence per curve, the same
+    sentences as a list, the newest one in a polite live region."""
+
+    EMPTY = "Obrázek je prázdný."
+    REFERENCE = ("Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; "
+                 "dopad v čase 1.63 s.")
+    NO_RESISTANCE = ("Křivka 2, zelená: v0 = 10, k = 0; nejvyšší bod 4.98 m v čase 1.00 s; "
+                     "dopad v čase 2.00 s.")
+    NO_FIRST_POINT = ("Křivka 1, černá: v0 = 0, k = 0.008; kreslení skončilo chybou dřív, než vznikl první bod: "
+                      "Invalid floating point operation.")
+
+    def test_picture_description_and_news(self):
+        # Steps of desktop_picture; the sentences; the boxes; the live
+        # region's text ("": nothing told yet; None: not looked at).
+        cases = {
+            "at start": ([], [self.EMPTY], [], ""),
+            "the initial inputs, then k = 0": (["draw", "new", "k=0", "draw"],
+                                               [self.REFERENCE, self.NO_RESISTANCE], [],
+                                               self.NO_RESISTANCE),
+            "two curves erased": (["draw", "new", "k=0", "draw", "erase"], [self.EMPTY], [], None),
+            "v0 = 0 stops before the first point": (["v0=0", "draw"], [self.NO_FIRST_POINT], [INVALID],
+                                                    self.NO_FIRST_POINT),
+        }
+        for name, (steps, sentences, boxes, news) in cases.items():
+            with self.subTest(name):
+                self.page.open(file_url())
+                self.assertEqual(self.page.run_steps(steps), boxes)
+                # A hidden canvas (after Mazání) is out of the tree with its
+                # picture; the list is read all the same.
+                if self.page.picture_visible():
+                    picture = self.page.accessible("#picture")
+                    self.assertEqual((picture["role"], picture["name"]),
+                                     ("image", "Graf výšky v závislosti na čase"))
+                    # Chromium reads the described-by list's items as one text.
+                    self.assertEqual(picture["description"], " ".join(sentences))
+                listed = self.page.accessible("#picture-description")
+                self.assertEqual((listed["role"], listed["texts"]), ("list", sentences))
+                if news is not None:
+                    self.assertEqual(self.page.accessible("#picture-news")["texts"], [news] if news else [])
+
+    def test_news_region_is_polite(self):
+        self.assertEqual(self.page.accessible("#picture-news")["properties"].get("live"), "polite")
+
+
 class AboutWindow(PageTest):
 
     def test_help_text_and_edits_kept_until_reload(self):

@@ -1,0 +1,255 @@
+"""The desktop program through AT-SPI, the way Orca reads it: the picture's
+accessible description after drawings, an erase and an error, and the red
+result labels' accessible names.
+
+Runs inside run_desktop_a11y.sh (an X server and a D-Bus session); settings
+from the environment:
+  VRH_PROGRAM  the built desktop program
+  VRH_WORK     a folder for the program's output
+"""
+
+import contextlib
+import os
+import pathlib
+import subprocess
+import time
+import unittest
+
+import pyatspi
+from gi.repository import Gio, GLib
+
+PICTURE_NAME = "Graf výšky v závislosti na čase"
+EMPTY = "Obrázek je prázdný."
+REFERENCE = ("Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; "
+             "dopad v čase 1.63 s.")
+NO_RESISTANCE = ("Křivka 2, zelená: v0 = 10, k = 0; nejvyšší bod 4.98 m v čase 1.00 s; "
+                 "dopad v čase 2.00 s.")
+NO_FIRST_POINT = ("Křivka 1, černá: v0 = 0, k = 0.008; kreslení skončilo chybou dřív, než vznikl první bod: "
+                  "Invalid floating point operation.")
+FLOATING_POINT_ERROR = "Invalid floating point operation."
+
+# Steps, as a pupil goes through the form: "draw", "new" and "erase" press
+# "Kreslení", "Nové zadání" and "Mazání"; "v0=…" and "k=…" set a field's
+# text; "ok" answers the box that came up.
+#   (scenario, steps, the picture's description line by line, the boxes' texts)
+SCENARIOS = [
+    ("at start", [], [EMPTY], []),
+    ("the initial inputs, then k = 0", ["draw", "new", "k=0", "draw"], [REFERENCE, NO_RESISTANCE], []),
+    ("two curves erased", ["draw", "new", "k=0", "draw", "erase"], [EMPTY], []),
+    ("v0 = 0 stops before the first point", ["v0=0", "draw", "ok"], [NO_FIRST_POINT], [FLOATING_POINT_ERROR]),
+    ("after an erase the count starts again",
+     ["draw", "new", "k=0", "draw", "erase", "v0=0", "k=0.008", "draw", "ok"],
+     [NO_FIRST_POINT], [FLOATING_POINT_ERROR]),
+]
+
+# The red labels' accessible names, found at start by their names for an
+# empty text.
+#   (scenario, steps, t_v's name, h_max's name)
+RESULT_NAMES = [
+    ("at start", [], "t_v", "h_max"),
+    ("the initial inputs", ["draw"], "t_v = 1.02 s", "h_max = 5.10 m"),
+    ("erased", ["draw", "erase"], "t_v", "h_max"),
+]
+
+BUTTONS = {"draw": "Kreslení", "new": "Nové zadání", "erase": "Mazání"}
+FIELDS = {"v0": "Zadejte v0", "k": "Zadejte k"}
+DESCRIPTION_CHANGED = "object:property-change:accessible-description"
+LISTENED = (DESCRIPTION_CHANGED, "object:property-change:accessible-name")
+# Generous: the machine is shared, and a sanitizer build is slow.
+WAIT_SECONDS = 30.0
+
+
+def pump():
+    """Delivers the AT-SPI events that have come in."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_until(condition, what):
+    """The condition's first true value. An object that goes away while it
+    is read (the program's tree changes as it runs) counts as not yet."""
+    end = time.monotonic() + WAIT_SECONDS
+    last_error = None
+    while True:
+        pump()
+        try:
+            result = condition()
+        except GLib.Error as error:
+            result, last_error = None, error
+        if result:
+            return result
+        if time.monotonic() > end:
+            raise AssertionError(f"timed out waiting for {what}" + (f" (last: {last_error})" if last_error else ""))
+        time.sleep(0.02)
+
+
+def announce_screen_reader():
+    """Tells the desktop that a screen reader runs, as Orca does; Qt turns
+    its AT-SPI bridge on when it sees this."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, -1, None)
+
+
+class ScreenReaderEvents:
+    """The name- and description-change events, which a screen reader
+    listens for (and so libatspi keeps names and descriptions in its cache,
+    as it does for Orca): the picture's description-change events are kept."""
+
+    def __init__(self):
+        self.sources = []
+        pyatspi.Registry.registerEventListener(self.heard, *LISTENED)
+
+    def heard(self, event):
+        if event.type == DESCRIPTION_CHANGED:
+            self.sources.append(event.source)
+
+    def stop(self):
+        pyatspi.Registry.deregisterEventListener(self.heard, *LISTENED)
+
+    def clear(self):
+        pump()
+        self.sources.clear()
+
+
+class Program:
+    """The running program, as its accessible objects on the bus."""
+
+    def __init__(self, application, events):
+        self.application = application
+        self.events = events
+        # The window's controls come on the bus a moment after the program.
+        self.picture = wait_until(lambda: pyatspi.findDescendant(application, lambda a: a.name == PICTURE_NAME),
+                                  "the picture among the program's accessible objects")
+
+    def find(self, predicate, what, root=None):
+        found = pyatspi.findDescendant(root or self.application, predicate)
+        if found is None:
+            raise AssertionError(f"no {what} among the program's accessible objects")
+        return found
+
+    def button(self, name, root=None):
+        return self.find(lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == name,
+                         f"button '{name}'", root)
+
+    def field(self, name):
+        return self.find(lambda a: a.getRole() == pyatspi.ROLE_TEXT and a.name == FIELDS[name],
+                         f"field '{FIELDS[name]}'")
+
+    def label(self, name):
+        return self.find(lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == name, f"label '{name}'")
+
+    def description(self):
+        return self.picture.description.split("\n")
+
+    def open_box(self):
+        for window in self.application:
+            try:
+                if window is not None and window.getRole() == pyatspi.ROLE_ALERT and \
+                        window.getState().contains(pyatspi.STATE_SHOWING):
+                    return window
+            except GLib.Error:
+                pass  # a box that has just closed, still listed
+        return None
+
+    @staticmethod
+    def press(button):
+        action = button.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press"))
+
+    def press_and_wait_for_description(self, name):
+        self.events.clear()
+        self.press(self.button(name))
+        wait_until(lambda: any(source == self.picture for source in self.events.sources),
+                   f"the picture's description-change event after '{name}'")
+
+    def step(self, step, box_texts):
+        """Takes one step and waits for its effect. Every "draw" and "erase"
+        here changes the picture, so its description changes too."""
+        if step in ("draw", "erase"):
+            self.press_and_wait_for_description(BUTTONS[step])
+        elif step == "new":
+            k = self.field("k").queryText()
+            self.press(self.button(BUTTONS[step]))
+            wait_until(lambda: k.characterCount == 0, "'Nové zadání' to empty the k field")
+        elif step == "ok":
+            box = wait_until(self.open_box, "the box to come up")
+            box_texts.append(self.find(lambda a: a.getRole() == pyatspi.ROLE_LABEL, "text in the box", box).name)
+            self.press(self.button("OK", box))
+            wait_until(lambda: self.open_box() is None, "the box to close")
+        else:
+            field, text = step.split("=", 1)
+            accessible = self.field(field)
+            if not accessible.queryEditableText().setTextContents(text):
+                raise AssertionError(f"the {field} field refused the text '{text}'")
+            wait_until(lambda: accessible.queryText().getText(0, -1) == text, f"the {field} field to read '{text}'")
+
+
+def find_application(pid):
+    for application in pyatspi.Registry.getDesktop(0):
+        try:
+            if application is not None and application.get_process_id() == pid:
+                return application
+        except GLib.Error:
+            pass  # a program that has just ended, still listed
+    return None
+
+
+@contextlib.contextmanager
+def running_program(events, log_name):
+    log = open(pathlib.Path(os.environ["VRH_WORK"]) / log_name, "w")
+    process = subprocess.Popen([os.environ["VRH_PROGRAM"]], stdout=log, stderr=subprocess.STDOUT)
+    try:
+        wait_until(lambda: process.poll() is not None or find_application(process.pid),
+                   "the program on the accessibility bus")
+        if process.poll() is not None:
+            raise AssertionError(f"the program ended at start with {process.returncode}")
+        program = Program(find_application(process.pid), events)
+        yield program
+    finally:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        log.close()
+
+
+def setUpModule():
+    announce_screen_reader()
+
+
+class PictureDescriptionTest(unittest.TestCase):
+    maxDiff = None
+
+    def setUp(self):
+        self.events = ScreenReaderEvents()
+
+    def tearDown(self):
+        self.events.stop()
+
+    def test_description_follows_the_picture(self):
+        for number, (scenario, steps, sentences, boxes) in enumerate(SCENARIOS):
+            with self.subTest(scenario), running_program(self.events, f"description-{number}.log") as program:
+                box_texts = []
+                for step in steps:
+                    program.step(step, box_texts)
+                self.assertEqual(program.description(), sentences)
+                self.assertEqual(box_texts, boxes)
+                self.assertIsNone(program.open_box(), "a box is still open")
+
+    def test_result_labels_name_the_results(self):
+        for number, (scenario, steps, time_name, height_name) in enumerate(RESULT_NAMES):
+            with self.subTest(scenario), running_program(self.events, f"labels-{number}.log") as program:
+                time_label, height_label = program.label("t_v"), program.label("h_max")
+                for step in steps:
+                    program.step(step, [])
+                self.assertEqual((time_label.name, height_label.name), (time_name, height_name))
+
+
+if __name__ == "__main__":
+    unittest.main()
