@@ -18,6 +18,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The page's side (web/app.js) is the object `page` handed to the module
 // when it is created; these calls reach it.
@@ -45,12 +46,13 @@ EM_JS(void, vrh_js_describe_picture, (const char *sentences, int curveAdded),
 
 EM_JS(void, vrh_js_show_error, (const char *text), { Module.page.showError(UTF8ToString(text)); });
 
-// The raster's pixels go to the page as a view on the module's memory, valid
-// for this call only (the memory may grow later). The canvas's backing store
-// takes the raster's size.
+// The picture's pixels go to the page as R, G, B, A bytes in the module's
+// memory, seen by the canvas's image data without a copy, valid for this
+// call only (the memory may grow later). The canvas's backing store takes
+// the raster's size.
 EM_JS(void, vrh_js_show_picture, (const std::uint32_t *pixels, int width, int height, int visible), {
-    const view = pixels ? HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height) : null;
-    Module.page.showPicture(view, width, height, visible !== 0);
+    const bytes = pixels ? new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4) : null;
+    Module.page.showPicture(bytes, width, height, visible !== 0);
 });
 
 // The picture's text services (web/picture.js): a text's advance, ascent and
@@ -155,8 +157,19 @@ public:
     void RefreshPicture() override
     {
         const Raster *raster = surface_.picture();
-        vrh_js_show_picture(raster ? raster->pixels() : nullptr, raster ? raster->width() : 0,
-                            raster ? raster->height() : 0, surface_.isVisible() ? 1 : 0);
+        if (!raster) {
+            vrh_js_show_picture(nullptr, 0, 0, surface_.isVisible() ? 1 : 0);
+            return;
+        }
+        // 0xffRRGGBB words become the canvas's byte order, R, G, B, A.
+        const std::size_t count = static_cast<std::size_t>(raster->width()) * static_cast<std::size_t>(raster->height());
+        shown_.resize(count);
+        const Rgb *from = raster->pixels();
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t p = from[i];
+            shown_[i] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+        }
+        vrh_js_show_picture(shown_.data(), raster->width(), raster->height(), surface_.isVisible() ? 1 : 0);
     }
 
     // A page has no outer window size: "Mazání" erases the desktop window's
@@ -180,6 +193,8 @@ private:
     static int Index(Result result) { return result == Result::TimeToTop ? 0 : 1; }
 
     PageTextPainter painter_;
+    // The picture as the canvas takes it, kept between refreshes.
+    std::vector<std::uint32_t> shown_;
     PlotSurface surface_;
 };
 

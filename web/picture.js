@@ -10,9 +10,9 @@ const VrhPicture = (() => {
 
   // ---- The picture -----------------------------------------------------
 
-  // The raster's 0xffRRGGBB words become the canvas's R, G, B, A bytes; the
-  // canvas's backing store takes the raster's size, which the module made
-  // its displayed size in device pixels.
+  // The module's picture as R, G, B, A bytes; the canvas's backing store
+  // takes its size, which the module made its displayed size in device
+  // pixels.
   function showPicture(pixels, width, height, visible) {
     const context = canvas.getContext("2d");
     if (pixels) {
@@ -24,13 +24,7 @@ const VrhPicture = (() => {
       // height, rounded: shown at exactly that many device pixels (less than
       // one away from the layout's height), no pixel is stretched.
       canvas.style.height = `${height / (window.devicePixelRatio || 1)}px`;
-      const image = new ImageData(width, height);
-      const out = new Uint32Array(image.data.buffer);
-      for (let i = 0; i < pixels.length; i++) {
-        const p = pixels[i];
-        out[i] = (p & 0xff00ff00) | ((p >>> 16) & 0xff) | ((p & 0xff) << 16);
-      }
-      context.putImageData(image, 0, 0);
+      context.putImageData(new ImageData(pixels, width, height), 0, 0);
     } else {
       context.clearRect(0, 0, canvas.width, canvas.height);
     }

@@ -2,8 +2,9 @@
 """Benchmark of the web page in headless Chromium (not a test): the time from
 navigation to a page ready for input, opened from the site's folder; the
 time of "Kreslení" from the click to the painted canvas for every input of
-the desktop's sweep of extreme inputs (bench/click_bench.cpp); and the size
-of the whole site.
+the desktop's sweep of extreme inputs (bench/click_bench.cpp), on a
+3840 x 2160 screen with the page fitted to it; a change of size that draws
+three piled curves again at 1920 x 1080; and the size of the whole site.
 
 Usage: /usr/bin/python3 tests/web/bench_web.py [SITE_DIR]   (default build/web/site)"""
 
@@ -58,10 +59,27 @@ requestAnimationFrame(() => done(performance.now() - start));
 """
 
 
+# Inside the page, with three curves shown: the canvas is made another size
+# and drawn at it, then given back its own size on the screen and drawn
+# again at that scale; the second drawing is timed.
+RESCALE_SCRIPT = """
+const c = document.getElementById('picture');
+c.style.width = '500px';
+VrhPicture.rescale();
+c.style.width = '';
+const start = performance.now();
+VrhPicture.rescale();
+return [performance.now() - start, c.width, c.height];
+"""
+
+THREE_CURVES = ["v0=10", "k=0.008", "draw", "new", "k=0", "draw", "new", "k=0.1", "draw"]
+
+
 def main():
     site = site_dir()
     url = (site / "index.html").as_uri()
     browser = Browser()
+    browser.emulate(3840, 2160, 1, False)
     try:
         browser.open(url)  # first start of the profile, not counted
         ready = []
@@ -71,7 +89,8 @@ def main():
         print(f"navigation to ready for input (file://, {LOADS} loads): median {statistics.median(ready):.1f} ms, "
               f"max {max(ready):.1f} ms (goal < 200 ms)")
 
-        print(f"\nKreslení, click to painted canvas (median / max of {CLICKS} clicks; goal < 16 ms each):")
+        print(f"\nKreslení on a 3840 x 2160 screen, click to painted canvas (median / max of {CLICKS} clicks; "
+              "goal < 16 ms for the reference input, < 33 ms for the slowest):")
         worst = 0.0
         for v0, k in SWEEP:
             browser.open(url)
@@ -83,6 +102,15 @@ def main():
         browser.open(url)
         frames = [browser.driver.execute_async_script(FRAME_SCRIPT) for _ in range(10)]
         print(f"  reference input, click to the next frame on screen: median {statistics.median(frames):.1f} ms")
+
+        browser.emulate(1920, 1080, 1, False)
+        browser.open(url)
+        browser.run_steps(THREE_CURVES)
+        resizes = [browser.js(RESCALE_SCRIPT) for _ in range(20)]
+        times = [r[0] for r in resizes]
+        print(f"\nthree piled curves drawn again at a new size on a 1920 x 1080 screen (canvas "
+              f"{resizes[0][1]} x {resizes[0][2]}): median {statistics.median(times):.1f} ms, "
+              f"max {max(times):.1f} ms (goal < 16 ms)")
     finally:
         browser.quit()
 
