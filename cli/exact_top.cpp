@@ -8,6 +8,7 @@
 
 #include "model/arithmetic.h"
 #include "model/constants.h"
+#include "model/uint128.h"
 
 VRH_MODEL_BEGIN
 namespace {
@@ -63,37 +64,6 @@ Real Scale(Real x, int n)
     RealBits b = BitsOf(x);
     b.signExponent = static_cast<std::uint16_t>(b.signExponent + n);
     return FromBits(b);
-}
-
-// An unsigned 128-bit integer, for the last bit of the square root.
-struct U128 {
-    std::uint64_t high;
-    std::uint64_t low;
-};
-
-U128 Square(std::uint64_t a)
-{
-    const std::uint64_t a0 = a & 0xFFFFFFFF, a1 = a >> 32;
-    const std::uint64_t p00 = a0 * a0, p01 = a0 * a1, p11 = a1 * a1;
-    // The two middle products are equal; their sum may need 65 bits.
-    const std::uint64_t middle = (p00 >> 32) + 2 * (p01 & 0xFFFFFFFF);
-    return {p11 + 2 * (p01 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFF)};
-}
-
-U128 U128Add(U128 a, std::uint64_t b)
-{
-    const std::uint64_t low = a.low + b;
-    return {a.high + (low < b ? 1 : 0), low};
-}
-
-U128 U128Sub(U128 a, std::uint64_t b)
-{
-    return {a.high - (a.low < b ? 1 : 0), a.low - b};
-}
-
-bool LessU128(U128 a, U128 b)
-{
-    return a.high < b.high || (a.high == b.high && a.low < b.low);
 }
 
 // The integer part of 0 <= x < 2^63, from the bits.
@@ -210,18 +180,18 @@ Real Sqrt(Real x)
     // The last bit from the integers: with F = f * 2^126 and y = Y * 2^-63,
     // Y is the nearest integer to sqrt(F) exactly when Y^2 - Y < F <= Y^2 + Y
     // (sqrt(F) is never halfway between two integers).
-    const U128 big = odd ? U128{mantissa, 0} : U128{mantissa >> 1, mantissa << 63};
+    const UInt128 big = odd ? UInt128::FromHalves(mantissa, 0) : UInt128::FromHalves(mantissa >> 1, mantissa << 63);
     const int yExponent = BitsOf(y).signExponent;
     std::uint64_t root = yExponent < 0x3FFF ? std::uint64_t{1} << 63
                          : yExponent > 0x3FFF ? ~std::uint64_t{0}
                                               : BitsOf(y).mantissa;
     for (;;) {
-        const U128 square = Square(root);
-        if (LessU128(U128Add(square, root), big)) {
+        const UInt128 square = UInt128::Product(root, root);
+        if (square + root < big) {
             if (root == ~std::uint64_t{0})
                 return Scale(kTwo, j);
             ++root;
-        } else if (!LessU128(U128Sub(square, root), big)) {
+        } else if (square - root >= big) {
             --root;
         } else {
             break;

@@ -5,6 +5,8 @@
 // plain integers take part, so both arithmetic paths give the same characters.
 #include "model/decimal.h"
 
+#include "model/uint128.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -125,8 +127,6 @@ bool TimesPowerOfFiveFits(std::uint64_t m, int n, std::uint64_t &result)
 // both come exactly from binary integers: below 1, value * 10^s = m * 5^s /
 // 2^(-e - s); far above, value * 10^s = m * 2^(e + s) / 5^-s.
 
-__extension__ typedef unsigned __int128 Wide;
-
 // floor(k * log10(2)) for |k| < 16600, from log10(2) * 2^32 rounded down: in
 // that range no multiple of log10(2) comes nearer than 2.7e-5 to an integer,
 // and the constant's error stays below 2e-6.
@@ -155,9 +155,9 @@ public:
     {
         std::uint64_t carry = 0;
         for (int i = 0; i < size_; ++i) {
-            const Wide product = Wide{limbs_[i]} * factor + carry;
-            limbs_[i] = static_cast<std::uint64_t>(product);
-            carry = static_cast<std::uint64_t>(product >> 64);
+            const UInt128 product = UInt128::Product(limbs_[i], factor) + carry;
+            limbs_[i] = product.Low();
+            carry = product.High();
         }
         if (carry != 0)
             limbs_[size_++] = carry;
@@ -226,23 +226,24 @@ void LongDivision(std::uint64_t *u, int size, const std::uint64_t *v, int n, std
             quotient[j] = 0; // also what the estimate would give
             continue;
         }
-        const Wide top = Wide{u[j + n]} << 64 | u[j + n - 1];
-        Wide estimate = top / v[n - 1];
-        Wide remainder = top % v[n - 1];
-        while (estimate >> 64 != 0 || estimate * v[n - 2] > (remainder << 64 | u[j + n - 2])) {
-            --estimate;
+        const QuotientAndRemainder<UInt128> top = DivideBy(UInt128::FromHalves(u[j + n], u[j + n - 1]), v[n - 1]);
+        UInt128 estimate = top.quotient;
+        UInt128 remainder = top.remainder;
+        while (estimate.High() != 0
+               || UInt128::Product(estimate.Low(), v[n - 2]) > UInt128::FromHalves(remainder.Low(), u[j + n - 2])) {
+            estimate -= 1;
             remainder += v[n - 1];
-            if (remainder >> 64 != 0)
+            if (remainder.High() != 0)
                 break;
         }
         // u -= estimate * v from limb j, one limb wider than v.
-        std::uint64_t limb = static_cast<std::uint64_t>(estimate);
+        std::uint64_t limb = estimate.Low();
         std::uint64_t carry = 0;
         std::uint64_t borrow = 0;
         for (int i = 0; i <= n; ++i) {
-            const Wide product = i < n ? Wide{limb} * v[i] + carry : Wide{carry};
-            carry = static_cast<std::uint64_t>(product >> 64);
-            const std::uint64_t low = static_cast<std::uint64_t>(product);
+            const UInt128 product = i < n ? UInt128::Product(limb, v[i]) + carry : UInt128(carry);
+            carry = product.High();
+            const std::uint64_t low = product.Low();
             const std::uint64_t before = u[i + j];
             u[i + j] = before - low - borrow;
             borrow = (before < low || before - low < borrow) ? 1 : 0;
@@ -253,9 +254,9 @@ void LongDivision(std::uint64_t *u, int size, const std::uint64_t *v, int n, std
             --limb;
             std::uint64_t sumCarry = 0;
             for (int i = 0; i < n; ++i) {
-                const Wide sum = Wide{u[i + j]} + v[i] + sumCarry;
-                u[i + j] = static_cast<std::uint64_t>(sum);
-                sumCarry = static_cast<std::uint64_t>(sum >> 64);
+                const UInt128 sum = UInt128(u[i + j]) + v[i] + sumCarry;
+                u[i + j] = sum.Low();
+                sumCarry = sum.High();
             }
             u[j + n] += sumCarry;
         }
@@ -364,9 +365,9 @@ int WriteWhole(const std::uint64_t whole[3], char *out)
                 n[i] = 0;
                 continue;
             }
-            const Wide part = Wide{remainder} << 64 | n[i];
-            n[i] = static_cast<std::uint64_t>(part / kTenTo19);
-            remainder = static_cast<std::uint64_t>(part % kTenTo19);
+            const QuotientAndRemainder<UInt128> part = DivideBy(UInt128::FromHalves(remainder, n[i]), kTenTo19);
+            n[i] = part.quotient.Low();
+            remainder = part.remainder;
         }
         chunks[2 - round] = remainder;
     }

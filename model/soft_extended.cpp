@@ -12,7 +12,6 @@ using detail::DivideNormalised;
 using detail::kBias;
 using detail::LeadingZeros;
 using detail::QuotientRemainder;
-using detail::U128;
 using detail::U64;
 
 constexpr unsigned kExpMask = 0x7FFFu;
@@ -61,12 +60,6 @@ inline bool ReadOperands(Extended &a, Extended &b)
     const bool supportedA = ReadOperand(a);
     const bool supportedB = ReadOperand(b);
     return supportedA && supportedB;
-}
-
-inline int LeadingZeros(U128 x)
-{
-    const U64 hi = static_cast<U64>(x >> 64);
-    return hi ? LeadingZeros(hi) : 64 + LeadingZeros(static_cast<U64>(x));
 }
 
 // A finite non-zero operand with its integer bit at bit 63: value =
@@ -188,18 +181,18 @@ inline Extended AddSigned(Extended a, Extended b, unsigned negateB, unsigned &fl
     // or more binades apart, where a difference moves the leading bit by one
     // place at most: the sticky bit stays far below the rounding position,
     // and the big part's zero low bits keep it from faking an exact result.
-    const U128 big = static_cast<U128>(x.mantissa) << 63;
+    const UInt128 big = UInt128(x.mantissa) << 63;
     const int distance = x.exponent - y.exponent;
-    U128 small;
+    UInt128 small;
     if (distance < 64) {
-        small = (static_cast<U128>(y.mantissa) << 63) >> distance;
+        small = (UInt128(y.mantissa) << 63) >> distance;
     } else if (distance < 127) {
         const int down = distance - 63;
         small = (y.mantissa >> down) | ((y.mantissa << (64 - down)) != 0);
     } else {
         small = 1;
     }
-    U128 sum;
+    UInt128 sum;
     if (signA == signB) {
         sum = big + small;
     } else {
@@ -207,10 +200,9 @@ inline Extended AddSigned(Extended a, Extended b, unsigned negateB, unsigned &fl
         if (sum == 0)
             return Zero(0);
     }
-    const int shift = LeadingZeros(sum);
+    const int shift = CountLeadingZeros(sum);
     sum <<= shift;
-    return RoundAndPack(signA, x.exponent + 1 - shift, static_cast<U64>(sum >> 64),
-                        static_cast<U64>(sum), flags);
+    return RoundAndPack(signA, x.exponent + 1 - shift, sum.High(), sum.Low(), flags);
 }
 
 } // namespace
@@ -251,12 +243,11 @@ Extended MulGeneral(Extended a, Extended b, unsigned &flags)
 
     const Unpacked x = Normalise(a);
     const Unpacked y = Normalise(b);
-    U128 product = static_cast<U128>(x.mantissa) * y.mantissa;
+    UInt128 product = UInt128::Product(x.mantissa, y.mantissa);
     // Both integer bits set: the product is in [2^126, 2^128).
-    const int shift = static_cast<int>(static_cast<U64>(product >> 64) >> 63) ^ 1;
+    const int shift = static_cast<int>(product.High() >> 63) ^ 1;
     product <<= shift;
-    return RoundAndPack(sign, x.exponent + y.exponent - kBias + 1 - shift,
-                        static_cast<U64>(product >> 64), static_cast<U64>(product), flags);
+    return RoundAndPack(sign, x.exponent + y.exponent - kBias + 1 - shift, product.High(), product.Low(), flags);
 }
 
 Extended DivGeneral(Extended a, Extended b, unsigned &flags)

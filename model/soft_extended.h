@@ -51,6 +51,8 @@
 // reading of the operands at the entry deals with the encodings above.
 #pragma once
 
+#include "model/uint128.h"
+
 #include <cstdint>
 
 namespace vrh::soft {
@@ -67,7 +69,6 @@ inline constexpr unsigned kOverflow = 0x08u;
 namespace detail {
 
 using U64 = std::uint64_t;
-__extension__ typedef unsigned __int128 U128;
 
 inline constexpr int kBias = 16383;
 inline constexpr U64 kIntegerBit = U64{1} << 63;
@@ -180,17 +181,16 @@ inline QuotientRemainder DivideNormalised(U64 high, U64 low, U64 divisor)
 {
     const double top = static_cast<double>(static_cast<std::int64_t>(divisor >> 11)); // 2^52..2^53
     const U64 reciprocal = static_cast<U64>(static_cast<std::int64_t>(0x1p114 / top)) - 4096;
-    U64 quotient = static_cast<U64>((static_cast<U128>(high) * reciprocal) >> 61);
-    U128 remainder = ((static_cast<U128>(high) << 64) | low) - static_cast<U128>(quotient) * divisor;
-    const U64 more = static_cast<U64>(
-        (static_cast<U128>(static_cast<U64>(remainder >> 17)) * reciprocal) >> 108);
+    U64 quotient = (UInt128::Product(high, reciprocal) >> 61).Low();
+    UInt128 remainder = UInt128::FromHalves(high, low) - UInt128::Product(quotient, divisor);
+    const U64 more = UInt128::Product((remainder >> 17).Low(), reciprocal).High() >> 44;
     quotient += more;
-    remainder -= static_cast<U128>(more) * divisor;
+    remainder -= UInt128::Product(more, divisor);
     if (remainder >= divisor) {
         ++quotient;
         remainder -= divisor;
     }
-    return {quotient, static_cast<U64>(remainder)};
+    return {quotient, remainder.Low()};
 }
 
 } // namespace detail
@@ -204,14 +204,14 @@ inline Extended Mul(Extended a, Extended b, unsigned &flags)
     const unsigned fieldA = a.signExponent & 0x7FFFu;
     const unsigned fieldB = b.signExponent & 0x7FFFu;
     if (detail::BothNormal(a, b, fieldA, fieldB)) [[likely]] {
-        detail::U128 product = static_cast<detail::U128>(a.mantissa) * b.mantissa;
+        UInt128 product = UInt128::Product(a.mantissa, b.mantissa);
         // Both integer bits set: the product is in [2^126, 2^128).
-        const int shift = static_cast<int>(static_cast<detail::U64>(product >> 64) >> 63) ^ 1;
+        const int shift = static_cast<int>(product.High() >> 63) ^ 1;
         product <<= shift;
         Extended r;
         if (detail::RoundNormal((a.signExponent ^ b.signExponent) >> 15u,
                                 static_cast<int>(fieldA + fieldB) - detail::kBias + 1 - shift,
-                                static_cast<detail::U64>(product >> 64), static_cast<detail::U64>(product), r))
+                                product.High(), product.Low(), r))
             return r;
     }
     return detail::MulGeneral(a, b, flags);
