@@ -15,6 +15,7 @@
 // VRH_DIFF_SEED (the base seed, default fixed; decimal or 0x-hex).
 #include "model/arithmetic.h"
 #include "model/soft_extended.h"
+#include "model/uint128.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ namespace {
 
 using vrh::soft::Extended;
 using U64 = std::uint64_t;
-__extension__ typedef unsigned __int128 U128; // x86-64 only, as the whole test
+using vrh::UInt128;
 namespace x87 = vrh::x87_path::detail;
 
 constexpr unsigned kInvalid = vrh::soft::kInvalid;
@@ -705,7 +706,7 @@ std::pair<Extended, Extended> ExactTie(Op op, Rng &rng)
             const int t2 = std::max(2, std::min(64, rng.Range(65, 66) - t1));
             x = OddOfWidth(rng, t1);
             y = OddOfWidth(rng, t2);
-            if ((static_cast<U128>(x) * y) >> 64 == 1)
+            if (UInt128::Product(x, y).High() == 1)
                 break;
         }
         // x 2^scaleX times y 2^(target - 64 - scaleX), both exact.
@@ -714,16 +715,16 @@ std::pair<Extended, Extended> ExactTie(Op op, Rng &rng)
                                      std::min(kMaxPower - 64, target - 64 - kMinSubnormalPower));
         return {ComposeInteger(sign, x, scaleX), ComposeInteger(rng.Sign(), y, target - 64 - scaleX)};
     }
-    const U128 sum = (U128{1} << 64) | (rng.Next() | 1);
+    const UInt128 sum = UInt128::FromHalves(1, rng.Next() | 1);
     const int scale = RandomPower(rng) - 64;
     Extended a, b; // a + b is sum * 2^scale
     if (rng.Below(3)) {
         const U64 y = OddOfWidth(rng, rng.Range(1, 64));
-        a = ComposeInteger(sign, static_cast<U64>((sum - y) >> 1), scale + 1);
+        a = ComposeInteger(sign, ((sum - y) >> 1).Low(), scale + 1);
         b = ComposeInteger(sign, y, scale);
     } else {
         a = ComposeInteger(sign, 1, scale + 65);
-        b = ComposeInteger(sign ^ 1, static_cast<U64>((U128{1} << 65) - sum), scale);
+        b = ComposeInteger(sign ^ 1, (UInt128::FromHalves(2, 0) - sum).Low(), scale);
     }
     if (op == Op::Sub)
         b.signExponent ^= 0x8000;
@@ -768,9 +769,9 @@ std::pair<Extended, Extended> NearHalfQuotient(Rng &rng)
         // 2^-64 mod b: the inverse of 2, (b + 1) / 2, squared six times.
         U64 inverse = (b >> 1) + 1;
         for (int i = 0; i < 6; ++i)
-            inverse = static_cast<U64>(static_cast<U128>(inverse) * inverse % b);
-        const U64 below = static_cast<U64>(static_cast<U128>(remainder) * inverse % b); // A < B
-        const U64 above = static_cast<U64>(static_cast<U128>(below) * 2 % b);           // A >= B, less B
+            inverse = DivideBy(UInt128::Product(inverse, inverse), b).remainder;
+        const U64 below = DivideBy(UInt128::Product(remainder, inverse), b).remainder; // A < B
+        const U64 above = DivideBy(UInt128::Product(below, 2), b).remainder;           // A >= B, less B
         U64 a;
         if (below >= kIntegerBit && (rng.Below(2) || above >= ~b + 1))
             a = below;
