@@ -1449,7 +1449,8 @@ struct GeneratedRun {
 template <Op op>
 std::string CheckBinary(Rng &rng)
 {
-    const auto [a, b] = BinaryOperands(op, rng);
+    const auto operands = BinaryOperands(op, rng);
+    const Extended a = operands.first, b = operands.second;
     const Outcome soft = SoftBinary(op, a, b);
     for (const BinaryForm &form : FormsOf(op)) {
         std::string mismatch =
@@ -1492,7 +1493,8 @@ std::string CheckFromInt32(Rng &rng)
 
 std::string CheckComparisons(Rng &rng)
 {
-    const auto [a, b] = ComparisonOperands(rng);
+    const auto operands = ComparisonOperands(rng);
+    const Extended a = operands.first, b = operands.second;
     for (const ComparisonKind &kind : kComparisonKinds) {
         const Answer soft = kind.soft(a, b);
         for (const ComparisonForm &form : kind.forms) {
