@@ -372,21 +372,24 @@ enum class Order { Less, Equal, Greater, Unordered };
 
 Order Compare(Extended a, Extended b)
 {
-    if (!ReadOperands(a, b) || IsNaN(a) || IsNaN(b))
+    if (!ReadOperands(a, b)) [[unlikely]]
         return Order::Unordered;
-    if (IsZero(a) && IsZero(b))
-        return Order::Equal;
-    if (a.mantissa == b.mantissa && a.signExponent == b.signExponent)
-        return Order::Equal;
-    const bool negA = (a.signExponent & kSignBit) != 0;
-    const bool negB = (b.signExponent & kSignBit) != 0;
-    if (negA != negB)
-        return negA ? Order::Less : Order::Greater;
-    // Canonical encodings order as (exponent, mantissa) within one sign.
     const unsigned expA = a.signExponent & kExpMask;
     const unsigned expB = b.signExponent & kExpMask;
+    // Read, a NaN is exponent 32767 with more than the integer bit.
+    if ((expA == kExpMask && a.mantissa != kIntegerBit) || (expB == kExpMask && b.mantissa != kIntegerBit)) [[unlikely]]
+        return Order::Unordered;
+    // Read, only zeros have a zero mantissa: -0 equals +0.
+    if ((a.mantissa | b.mantissa) == 0)
+        return Order::Equal;
+    const unsigned negA = a.signExponent >> 15;
+    if (negA != (b.signExponent >> 15u))
+        return negA ? Order::Less : Order::Greater;
+    // Read encodings order as (exponent, mantissa) within one sign.
+    if (expA == expB && a.mantissa == b.mantissa)
+        return Order::Equal;
     const bool magnitudeLess = expA < expB || (expA == expB && a.mantissa < b.mantissa);
-    return magnitudeLess != negA ? Order::Less : Order::Greater;
+    return magnitudeLess != (negA != 0) ? Order::Less : Order::Greater;
 }
 
 // Whether an operand makes the quiet comparison invalid: a signalling NaN or

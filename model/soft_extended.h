@@ -84,10 +84,10 @@ Extended DivGeneral(Extended a, Extended b, unsigned &flags);
 inline bool IsNormalField(unsigned field) { return field - 1u < 0x7FFEu; }
 
 // Both operands normal: exponent fields 1..32766 and both integer bits set
-// (an unnormal goes to the general path).
-inline bool BothNormal(Extended a, Extended b, unsigned fieldA, unsigned fieldB)
+// (an unnormal goes to the general path). One branch for the three tests.
+inline bool BothNormal(unsigned fieldA, unsigned fieldB, U64 mantissaA, U64 mantissaB)
 {
-    return IsNormalField(fieldA) && IsNormalField(fieldB) && static_cast<std::int64_t>(a.mantissa & b.mantissa) < 0;
+    return IsNormalField(fieldA) & IsNormalField(fieldB) & static_cast<bool>((mantissaA & mantissaB) >> 63);
 }
 
 inline int LeadingZeros(U64 x) { return __builtin_clzll(x); }
@@ -118,7 +118,7 @@ inline Extended AddOrSub(Extended a, Extended b, unsigned negateB, unsigned &fla
 {
     const unsigned fieldA = a.signExponent & 0x7FFFu;
     const unsigned fieldB = b.signExponent & 0x7FFFu;
-    if (BothNormal(a, b, fieldA, fieldB)) [[likely]] {
+    if (BothNormal(fieldA, fieldB, a.mantissa, b.mantissa)) [[likely]] {
         const bool subtract = (((a.signExponent ^ b.signExponent) >> 15) ^ negateB) != 0;
         // The larger magnitude first; it gives the sign.
         U64 big = a.mantissa, small = b.mantissa;
@@ -203,7 +203,7 @@ inline Extended Mul(Extended a, Extended b, unsigned &flags)
 {
     const unsigned fieldA = a.signExponent & 0x7FFFu;
     const unsigned fieldB = b.signExponent & 0x7FFFu;
-    if (detail::BothNormal(a, b, fieldA, fieldB)) [[likely]] {
+    if (detail::BothNormal(fieldA, fieldB, a.mantissa, b.mantissa)) [[likely]] {
         UInt128 product = UInt128::Product(a.mantissa, b.mantissa);
         // Both integer bits set: the product is in [2^126, 2^128).
         const int shift = static_cast<int>(product.High() >> 63) ^ 1;
@@ -221,7 +221,7 @@ inline Extended Div(Extended a, Extended b, unsigned &flags)
 {
     const unsigned fieldA = a.signExponent & 0x7FFFu;
     const unsigned fieldB = b.signExponent & 0x7FFFu;
-    if (detail::BothNormal(a, b, fieldA, fieldB)) [[likely]] {
+    if (detail::BothNormal(fieldA, fieldB, a.mantissa, b.mantissa)) [[likely]] {
         // The dividend shifted so that the quotient has exactly 64 bits.
         const bool atLeast = a.mantissa >= b.mantissa;
         const detail::QuotientRemainder qr = detail::DivideNormalised(
