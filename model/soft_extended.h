@@ -84,10 +84,11 @@ Extended DivGeneral(Extended a, Extended b, unsigned &flags);
 inline bool IsNormalField(unsigned field) { return field - 1u < 0x7FFEu; }
 
 // Both operands normal: exponent fields 1..32766 and both integer bits set
-// (an unnormal goes to the general path). One branch for the three tests.
+// (an unnormal goes to the general path), tested with few branches.
 inline bool BothNormal(unsigned fieldA, unsigned fieldB, U64 mantissaA, U64 mantissaB)
 {
-    return IsNormalField(fieldA) & IsNormalField(fieldB) & static_cast<bool>((mantissaA & mantissaB) >> 63);
+    const auto fieldsNormal = static_cast<unsigned>(IsNormalField(fieldA) && IsNormalField(fieldB));
+    return (fieldsNormal & static_cast<unsigned>((mantissaA & mantissaB) >> 63)) != 0;
 }
 
 inline int LeadingZeros(U64 x) { return __builtin_clzll(x); }
