@@ -22,7 +22,8 @@ namespace detail {
 // x87 status word bits that count as errors: IE (invalid, also stack fault),
 // ZE (zero divide), OE (overflow). DE, UE and PE (denormal, underflow,
 // inexact) are normal results.
-constexpr unsigned kErrorFlags = 0x01u | 0x04u | 0x08u;
+constexpr unsigned kInvalidFlag = 0x01u;
+constexpr unsigned kErrorFlags = kInvalidFlag | 0x04u | 0x08u;
 
 [[noreturn]] void RaiseForStatus(unsigned status);
 
@@ -142,7 +143,7 @@ inline bool Less(Real a, Real b)
     bool above, unordered; // b above a
     asm volatile("fcomi %%st(1), %%st" : "=@cca"(above), "=@ccp"(unordered) : "t"(b), "u"(a));
     if (__builtin_expect(unordered, 0))
-        RaiseForStatus(0x01u);
+        RaiseForStatus(kInvalidFlag);
     return above;
 }
 
@@ -151,7 +152,7 @@ inline bool LessEqual(Real a, Real b)
     bool aboveOrEqual, unordered; // b above or equal to a
     asm volatile("fcomi %%st(1), %%st" : "=@ccae"(aboveOrEqual), "=@ccp"(unordered) : "t"(b), "u"(a));
     if (__builtin_expect(unordered, 0))
-        RaiseForStatus(0x01u);
+        RaiseForStatus(kInvalidFlag);
     return aboveOrEqual;
 }
 

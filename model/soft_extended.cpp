@@ -376,16 +376,16 @@ Order Compare(Extended a, Extended b)
         return Order::Unordered;
     const unsigned expA = a.signExponent & kExpMask;
     const unsigned expB = b.signExponent & kExpMask;
-    // Read, a NaN is exponent 32767 with more than the integer bit.
+    // Once read, a NaN is exponent 32767 with more than the integer bit,
     if ((expA == kExpMask && a.mantissa != kIntegerBit) || (expB == kExpMask && b.mantissa != kIntegerBit)) [[unlikely]]
         return Order::Unordered;
-    // Read, only zeros have a zero mantissa: -0 equals +0.
+    // only a zero has a zero mantissa (-0 equals +0), and the encodings
+    // order as (exponent, mantissa) within one sign.
     if ((a.mantissa | b.mantissa) == 0)
         return Order::Equal;
     const unsigned negA = a.signExponent >> 15;
     if (negA != (b.signExponent >> 15u))
         return negA ? Order::Less : Order::Greater;
-    // Read encodings order as (exponent, mantissa) within one sign.
     if (expA == expB && a.mantissa == b.mantissa)
         return Order::Equal;
     const bool magnitudeLess = expA < expB || (expA == expB && a.mantissa < b.mantissa);
