@@ -4,9 +4,9 @@
 // byte, on every processor and with either arithmetic path.
 #include "cli/data_command.h"
 
-#include "cli/exact_top.h"
 #include "model/arithmetic.h"
 #include "model/decimal.h"
+#include "model/exact_top.h"
 #include "model/format.h"
 #include "model/frame.h"
 #include "model/reading.h"

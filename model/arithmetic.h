@@ -59,6 +59,9 @@ inline Real Negate(Real x)
     return FromBits(b);
 }
 
+// a - b without the test, as a + (-b): the same rounding on both paths.
+inline Real QuietSub(Real a, Real b) { return QuietAdd(a, Negate(b)); }
+
 // The exponent of two of a finite non-zero value: 2^e <= |x| < 2^(e+1),
 // subnormals included.
 inline int ILogb(Real x)

@@ -12,7 +12,13 @@ inline constexpr Real kZero = FromBits({0x0000, 0x0000000000000000});
 inline constexpr Real kOne = FromBits({0x3FFF, 0x8000000000000000});
 inline constexpr Real kTwo = FromBits({0x4000, 0x8000000000000000});
 inline constexpr Real kTen = FromBits({0x4002, 0xA000000000000000});
+inline constexpr Real kHalf = FromBits({0x3FFE, 0x8000000000000000});
+inline constexpr Real kMinusHalf = FromBits({0xBFFE, 0x8000000000000000});
+inline constexpr Real kMinusOne = FromBits({0xBFFF, 0x8000000000000000});
 inline constexpr Real kInfinity = FromBits({0x7FFF, 0x8000000000000000});
+// The x87's default NaN ("real indefinite"), the answer to an invalid
+// operation.
+inline constexpr Real kNaN = FromBits({0xFFFF, 0xC000000000000000});
 // 2^120: from here on a result is written in the exponent form.
 inline constexpr Real kExponentFormFrom = FromBits({0x3FFF + 120, 0x8000000000000000});
 

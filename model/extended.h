@@ -8,7 +8,7 @@
 //
 // Two arithmetic paths give the very same bits, chosen when the model is built
 // (VRH_SOFT_ARITHMETIC, set by the build's VRH_ARITHMETIC option):
-//   0  the x87 itself: Real is long double (x86 and x86-64 only, the fastest);
+//   0  the x87 itself: Real is long double (x86-64 only, the fastest);
 //   1  portable C++ (model/soft_extended.h): Real is the same 80-bit format
 //      held as a mantissa and a sign-and-exponent word, for any processor.
 // Every formula of the model is written once, against the operations of
@@ -21,7 +21,7 @@
 #include <stdexcept>
 
 #ifndef VRH_SOFT_ARITHMETIC
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #define VRH_SOFT_ARITHMETIC 0
 #else
 #define VRH_SOFT_ARITHMETIC 1
@@ -32,8 +32,8 @@
 #include "model/soft_extended.h"
 #define VRH_MODEL_BEGIN namespace vrh { inline namespace soft_path {
 #else
-#if !(defined(__x86_64__) || defined(__i386__))
-#error "the x87 arithmetic path needs an x86 processor; build with VRH_ARITHMETIC=soft"
+#if !defined(__x86_64__)
+#error "the x87 arithmetic path needs x86-64; build with VRH_ARITHMETIC=soft"
 #endif
 #define VRH_MODEL_BEGIN namespace vrh { inline namespace x87_path {
 #endif

@@ -65,7 +65,11 @@ const Case kCases[] = {
     VRH_CONSTANT(kOne, 1.0),
     VRH_CONSTANT(kTwo, 2.0),
     VRH_CONSTANT(kTen, 10.0),
+    VRH_CONSTANT(kHalf, 0.5),
+    VRH_CONSTANT(kMinusHalf, -0.5),
+    VRH_CONSTANT(kMinusOne, -1.0),
     {"kInfinity", constants::kInfinity, __builtin_huge_vall(), "inf"},
+    {"kNaN", constants::kNaN, -__builtin_nanl(""), "-nan"},
     VRH_CONSTANT(kExponentFormFrom, 1329227995784915872903807060280344576.0), // 2^120
     VRH_CONSTANT(kGravity, 9.81),
     VRH_CONSTANT(kHeightScaleDivisor, 19.62),

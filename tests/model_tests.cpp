@@ -10,6 +10,7 @@
 #include "model/reading.h"
 #include "model/throw.h"
 #include "model/trajectory.h"
+#include "model/uint128.h"
 #include "tests/real_text.h"
 
 #include <gtest/gtest.h>
@@ -427,12 +428,14 @@ TEST(ArithmeticErrors, FlagsFromElsewhereDoNotLeak)
 namespace {
 
 // The column offset of second i for a flight of numerator / denominator
-// seconds, in exact integer arithmetic. For these flights the extended
-// quotient never lies close enough below a whole number to round up to it,
-// so the model must agree exactly.
+// seconds, in exact integer arithmetic (all of them non-negative). For these
+// flights the extended quotient never lies close enough below a whole number
+// to round up to it, so the model must agree exactly.
 std::int64_t ExactOffset(std::int64_t columns, std::int64_t i, std::int64_t numerator, std::int64_t denominator = 1)
 {
-    return static_cast<std::int64_t>(__int128{columns} * i * denominator / numerator);
+    const UInt128 product = UInt128::Product(static_cast<std::uint64_t>(columns),
+                                             static_cast<std::uint64_t>(i) * static_cast<std::uint64_t>(denominator));
+    return static_cast<std::int64_t>(DivideBy(product, static_cast<std::uint64_t>(numerator)).quotient.Low());
 }
 
 } // namespace

@@ -1,10 +1,9 @@
-// The exact top for vrh-data: square root by Newton's method, arc tangent by
-// a table of atan(j/16) and a short series, ln(1 + y) as 2 atanh(s) after a
-// reduction by powers of two. Only the model's operations (each rounded once,
-// to nearest) and the bits of its reals take part, in a fixed order, so both
-// arithmetic paths give the same bits. Quiet operations throughout: a value
-// out of range becomes infinity or NaN and prints as an empty field.
-#include "cli/exact_top.h"
+// Square root by Newton's method with the last bit settled in integers,
+// arc tangent by a table of atan(j/16) and a short series, ln(1 + y) as
+// 2 atanh(s) after a reduction by powers of two. Only the model's quiet
+// operations and the bits of its reals take part, in a fixed order, so both
+// arithmetic paths give the same bits.
+#include "model/elementary.h"
 
 #include "model/arithmetic.h"
 #include "model/constants.h"
@@ -13,22 +12,19 @@
 VRH_MODEL_BEGIN
 namespace {
 
+using constants::kHalf;
+using constants::kMinusHalf;
+using constants::kMinusOne;
+using constants::kNaN;
 using constants::kOne;
-using constants::kTen;
 using constants::kTwo;
 using constants::kZero;
 
-constexpr Real kHalf = FromBits({0x3FFE, 0x8000000000000000});
-constexpr Real kMinusHalf = FromBits({0xBFFE, 0x8000000000000000});
 constexpr Real kOneAndHalf = FromBits({0x3FFF, 0xC000000000000000});
 constexpr Real kSixteenth = FromBits({0x3FFB, 0x8000000000000000});
 constexpr Real kSixteen = FromBits({0x4003, 0x8000000000000000});
-constexpr Real kMinusOne = FromBits({0xBFFF, 0x8000000000000000});
-constexpr Real kNan = FromBits({0xFFFF, 0xC000000000000000}); // the x87's default NaN
 // Below this, ln(1 + y) rounds to y.
 constexpr Real kTiny = FromBits({0x3FFF - 64, 0x8000000000000000});
-// Below this |k v0^2| the series of the top need only their first two terms.
-constexpr Real kTinyKv2 = FromBits({0x3FFF - 33, 0x8000000000000000});
 
 // pi/2 as a sum of two reals, for the arc tangent of arguments above 1.
 constexpr Real kHalfPiHigh = FromBits({0x3FFF, 0xC90FDAA22168C235});
@@ -54,9 +50,7 @@ constexpr Real kAtanOfSixteenths[17] = {
 using detail::QuietAdd;
 using detail::QuietDiv;
 using detail::QuietMul;
-
-// a - b is a + (-b), rounded alike.
-Real QuietSub(Real a, Real b) { return QuietAdd(a, detail::Negate(b)); }
+using detail::QuietSub;
 
 // x * 2^n for a normal x whose result is normal too: only the exponent moves.
 Real Scale(Real x, int n)
@@ -74,35 +68,6 @@ std::int64_t Floor(Real x)
     if (e < 0)
         return 0;
     return static_cast<std::int64_t>(b.mantissa >> (63 - e));
-}
-
-// a * b = product + error exactly (Dekker's product: each factor split into
-// two halves of 32 bits, whose products are exact), barring overflow and
-// underflow.
-struct ExactProduct {
-    Real product;
-    Real error;
-};
-
-void Split(Real a, Real &high, Real &low)
-{
-    constexpr Real kSplitter = FromBits({0x3FFF + 32, 0x8000000100000000}); // 2^32 + 1
-    const Real c = QuietMul(kSplitter, a);
-    high = QuietSub(c, QuietSub(c, a));
-    low = QuietSub(a, high);
-}
-
-ExactProduct TwoProduct(Real a, Real b)
-{
-    const Real product = QuietMul(a, b);
-    Real aHigh, aLow, bHigh, bLow;
-    Split(a, aHigh, aLow);
-    Split(b, bHigh, bLow);
-    Real error = QuietSub(QuietMul(aHigh, bHigh), product);
-    error = QuietAdd(error, QuietMul(aHigh, bLow));
-    error = QuietAdd(error, QuietMul(aLow, bHigh));
-    error = QuietAdd(error, QuietMul(aLow, bLow));
-    return {product, error};
 }
 
 // 1/3, 1/5, 1/7, ...: the coefficients of the odd series, each rounded once.
@@ -139,17 +104,6 @@ Real AtanSeries(Real u)
     return QuietAdd(u, QuietMul(QuietMul(u, z), p));
 }
 
-// h = ln(1 + k v0^2) / (20 k); where 20 k overflows (k above about 6e4930)
-// in two divisions, so that a tiny top does not come out as 0.
-Real HeightOfTop(Real logarithm, Real k)
-{
-    const Real twenty = detail::FromInt(20);
-    const Real twentyK = QuietMul(twenty, k);
-    if (detail::IsFinite(twentyK))
-        return QuietDiv(logarithm, twentyK);
-    return QuietDiv(QuietDiv(logarithm, k), twenty);
-}
-
 } // namespace
 
 namespace elementary {
@@ -160,7 +114,7 @@ Real Sqrt(Real x)
     if (IsNan(x) || detail::Equal(x, kZero))
         return x;
     if (SignBit(x))
-        return kNan;
+        return kNaN;
     if (!IsFinite(x))
         return x;
     // x = f * 2^(2j) with f in [1, 4), from the bits (subnormals normalized).
@@ -237,9 +191,9 @@ Real Log1p(Real y)
     if (IsNan(y))
         return y;
     if (!IsFinite(y))
-        return SignBit(y) ? kNan : y;
+        return SignBit(y) ? kNaN : y;
     if (detail::Less(y, kMinusOne))
-        return kNan;
+        return kNaN;
     if (detail::Equal(y, kMinusOne))
         return Negate(constants::kInfinity);
     // So close to 0 that ln(1 + y) = y (1 - y/2 + ...) rounds to y itself.
@@ -263,63 +217,16 @@ Real Log1p(Real y)
     return QuietAdd(QuietMul(count, kLn2High), QuietAdd(QuietMul(count, kLn2Low), lnF));
 }
 
-} // namespace elementary
-
-std::optional<Top> ExactTop(Real v0, Real k)
+Real Atanh(Real x, Real oneMinusSquare)
 {
     using namespace detail;
-    using namespace elementary;
-    struct FlagsLeftClear {
-        ~FlagsLeftClear() { ClearFlags(); }
-    } flagsLeftClear;
-
-    if (!IsFinite(v0) || !IsFinite(k))
-        return Top{kNan, kNan};
-    const Real twenty = FromInt(20);
-    if (detail::Equal(k, kZero))
-        return Top{QuietDiv(v0, kTen), QuietDiv(QuietMul(v0, v0), twenty)};
-    const Real kv2 = QuietMul(QuietMul(k, v0), v0);
-    if (IsNan(kv2) || detail::LessEqual(kv2, kMinusOne))
-        return std::nullopt;
-    // For tiny k v0^2 both tops are their k = 0 values times the first two
-    // terms of their series: t (1 - k v0^2/3), h (1 - k v0^2/2); the next
-    // terms are below half an ulp. This also keeps full precision where
-    // k v0^2 would be subnormal.
-    if (detail::Less(Abs(kv2), kTinyKv2)) {
-        const Real t = QuietMul(QuietDiv(v0, kTen), QuietSub(kOne, QuietDiv(kv2, FromInt(3))));
-        const Real h = QuietMul(QuietDiv(QuietMul(v0, v0), twenty), QuietSub(kOne, QuietMul(kv2, kHalf)));
-        return Top{t, h};
-    }
-    const Real root = Sqrt(Abs(k));
-    const Real x = QuietMul(Abs(v0), root);
-    Real angle;
-    Real h;
-    if (!SignBit(k)) {
-        angle = Atan(x);
-        h = HeightOfTop(Log1p(kv2), k);
-    } else {
-        // Towards k v0^2 = -1 both tops hang on 1 + k v0^2, which is exact
-        // from -1/2 on, but k v0^2 itself carries two roundings. Their
-        // error, carried alongside, keeps the tops accurate there.
-        Real kv2Error = kZero;
-        if (detail::LessEqual(kv2, kMinusHalf)) {
-            const ExactProduct first = TwoProduct(k, v0);
-            const ExactProduct second = TwoProduct(first.product, v0);
-            kv2Error = QuietAdd(second.error, QuietMul(first.error, v0));
-            if (!IsFinite(kv2Error))
-                kv2Error = kZero;
-        }
-        const Real onePlusKv2 = QuietAdd(kOne, kv2);
-        // atanh(x) = ln((1 + x)/(1 - x))/2 with 1 - x = (1 + k v0^2)/(1 + x),
-        // since x^2 = -k v0^2; 1 - x itself would lose the digits that count.
-        const Real ratio = QuietDiv(QuietMul(QuietMul(x, kTwo), QuietAdd(kOne, x)), QuietAdd(onePlusKv2, kv2Error));
-        angle = QuietMul(Log1p(ratio), kHalf);
-        // ln(1 + k v0^2 + error) = ln(1 + k v0^2) + ln(1 + error/(1 + k v0^2)).
-        const Real logOnePlusKv2 = QuietAdd(Log1p(kv2), Log1p(QuietDiv(kv2Error, onePlusKv2)));
-        h = HeightOfTop(logOnePlusKv2, k);
-    }
-    const Real t = QuietDiv(angle, QuietMul(kTen, root));
-    return Top{SignBit(v0) ? Negate(t) : t, h};
+    // Odd: below 0 the ratio would come near -1, where ln(1 + ratio) would
+    // magnify its rounding.
+    if (SignBit(x))
+        return Negate(Atanh(Negate(x), oneMinusSquare));
+    const Real ratio = QuietDiv(QuietMul(QuietMul(x, kTwo), QuietAdd(kOne, x)), oneMinusSquare);
+    return QuietMul(Log1p(ratio), kHalf);
 }
 
+} // namespace elementary
 VRH_MODEL_END

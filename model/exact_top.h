@@ -1,7 +1,6 @@
-// The exact top of the stepped motion for vrh-data, and the square root,
-// arc tangent and ln(1 + y) it needs, written with the model's own operations
-// so that both arithmetic paths give the very same bits (a platform's libm
-// would not).
+// The exact top of the stepped motion, for vrh-data: computed with the model's
+// own operations and elementary functions (model/elementary.h), so that both
+// arithmetic paths give the very same bits.
 #pragma once
 
 #include "model/extended.h"
@@ -9,19 +8,6 @@
 #include <optional>
 
 VRH_MODEL_BEGIN
-namespace elementary {
-
-// Each within about two units of the last place of the true value, the same
-// bits on both paths; NaN in, NaN out.
-//   Sqrt(x):  +-0 keep their sign; +inf -> +inf; x < 0 -> NaN.
-//   Atan(x):  odd; +-inf -> +-pi/2.
-//   Log1p(y): ln(1 + y), also for y near 0 (Log1p(-0) is -0); -1 -> -inf;
-//             y < -1 -> NaN; +inf -> +inf.
-Real Sqrt(Real x);
-Real Atan(Real x);
-Real Log1p(Real y);
-
-} // namespace elementary
 
 // The top of the motion that the drawing steps, v' = -10 (1 + k v^2) on the
 // way up, in closed form:
