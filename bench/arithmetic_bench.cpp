@@ -113,11 +113,13 @@ void FromInt64Independent(benchmark::State &state)
 void LessIndependent(benchmark::State &state)
 {
     const std::vector<Extended> a = Operands(6, true), b = Operands(7, true);
+    unsigned flags = 0;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(soft::Less(a[i], b[i]));
+        benchmark::DoNotOptimize(soft::Less(a[i], b[i], flags));
         i = (i + 1) & (kCount - 1);
     }
+    benchmark::DoNotOptimize(flags);
     state.SetItemsProcessed(state.iterations());
 }
 

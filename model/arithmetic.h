@@ -10,7 +10,11 @@
 //                             outside [-2^63, 2^63)
 //   TruncToInt64              towards zero; invalid outside [-2^63, 2^63)
 //   FromInt                   exact for every 64-bit integer
-//   Equal, Less, LessEqual    -0 equals +0
+//   Equal, Less, LessEqual    -0 equals +0; checked too: Less and LessEqual
+//                             with a NaN operand (IEEE 754's < and <=),
+//                             Equal only with a signalling NaN, any of them
+//                             with an encoding the x87 does not support,
+//                             throw the invalid operation
 //   ClearFlags                call before a checked computation (the x87's
 //                             flags are sticky)
 //   DeferredChecks            the operations for a run that tests once at

@@ -51,9 +51,11 @@ inline std::int64_t TruncToInt64(Real x)
 
 inline Real FromInt(std::int64_t n) { return soft::FromInt64(n); }
 
-inline bool Equal(Real a, Real b) { return soft::Equal(a, b); }
-inline bool Less(Real a, Real b) { return soft::Less(a, b); }
-inline bool LessEqual(Real a, Real b) { return soft::LessEqual(a, b); }
+// The x87 path's comparisons and flags (Equal quiet, Less and LessEqual
+// ordered; see model/arithmetic_x87.h), checked like the operations.
+inline bool Equal(Real a, Real b) { unsigned f = 0; const bool r = soft::Equal(a, b, f); CheckFlags(f); return r; }
+inline bool Less(Real a, Real b) { unsigned f = 0; const bool r = soft::Less(a, b, f); CheckFlags(f); return r; }
+inline bool LessEqual(Real a, Real b) { unsigned f = 0; const bool r = soft::LessEqual(a, b, f); CheckFlags(f); return r; }
 
 // The curve's hot loop: here every operation is tested at once, which is
 // already the first failure, so the test at the end of a step has nothing

@@ -22,7 +22,8 @@ namespace detail {
 // x87 status word bits that count as errors: IE (invalid, also stack fault),
 // ZE (zero divide), OE (overflow). DE, UE and PE (denormal, underflow,
 // inexact) are normal results.
-constexpr unsigned kErrorFlags = 0x01u | 0x04u | 0x08u;
+constexpr unsigned kInvalidFlag = 0x01u;
+constexpr unsigned kErrorFlags = kInvalidFlag | 0x04u | 0x08u;
 
 // fnclex is slow on some processors (over a hundred cycles); reading the
 // status word is cheap, and flags are rarely up.
@@ -78,13 +79,44 @@ inline std::int64_t RoundToInt64(Real x)
     return result;
 }
 
-// Cut towards zero: the truncating store needs no switch of the control
-// word's rounding mode.
+// Cut towards zero, in one of two stores with the same integers and flags:
+// fisttp truncates whatever the rounding mode, but it came with SSE3, which
+// the x86-64 baseline lacks; fistp does the same under a control word set to
+// truncate for that one store (and put back at once, so nothing else ever
+// sees it). Which one runs is asked of the processor once, when the program
+// starts (model/extended.cpp); until then processorHasFisttp reads false,
+// which only picks fistp.
+extern const bool processorHasFisttp;
+
+inline std::uint16_t StoreTruncatedByFisttp(Real x, std::int64_t &result)
+{
+    std::uint16_t status;
+    asm volatile("fisttpll %0\n\tfnstsw %1" : "=m"(result), "=a"(status) : "t"(x) : "st");
+    return status;
+}
+
+inline std::uint16_t StoreTruncatedByFistp(Real x, std::int64_t &result)
+{
+    std::uint16_t nearest;
+    asm volatile("fnstcw %0" : "=m"(nearest));
+    const std::uint16_t truncating = nearest | 0x0C00u; // rounding control 11: towards zero
+    std::uint16_t status;
+    asm volatile("fldcw %[truncating]\n\t"
+                 "fistpll %[result]\n\t"
+                 "fldcw %[nearest]\n\t"
+                 "fnstsw %[status]"
+                 : [result] "=m"(result), [status] "=a"(status)
+                 : "t"(x), [truncating] "m"(truncating), [nearest] "m"(nearest)
+                 : "st");
+    return status;
+}
+
 inline std::int64_t TruncToInt64(Real x)
 {
     std::int64_t result;
-    std::uint16_t status;
-    asm volatile("fisttpll %0\n\tfnstsw %1" : "=m"(result), "=a"(status) : "t"(Pin(x)) : "st");
+    const Real pinned = Pin(x);
+    const std::uint16_t status =
+        processorHasFisttp ? StoreTruncatedByFisttp(pinned, result) : StoreTruncatedByFistp(pinned, result);
     if (__builtin_expect((status & kErrorFlags) != 0, 0))
         RaiseForStatus(status);
     return result;
@@ -93,10 +125,49 @@ inline std::int64_t TruncToInt64(Real x)
 // Exact for every 64-bit integer (fild).
 inline Real FromInt(std::int64_t n) { return static_cast<Real>(n); }
 
-// Comparisons; the model never compares a NaN.
-inline bool Equal(Real a, Real b) { return a == b; }
-inline bool Less(Real a, Real b) { return a < b; }
-inline bool LessEqual(Real a, Real b) { return a <= b; }
+// Comparisons, each one x87 instruction chosen here rather than by the
+// compiler (GCC compiles < as fcomi, clang as fucomi, and they raise
+// different flags), and checked like the operations:
+//   Less, LessEqual  fcomi, the ordered comparison of IEEE 754's < and <=:
+//                    any NaN operand is an invalid operation; fcomi raises
+//                    it exactly when the operands are unordered, so the
+//                    unordered answer is the test
+//   Equal            fucomi, the quiet comparison of ==: only a signalling
+//                    NaN is invalid; a quiet NaN is simply unequal
+// An encoding the x87 does not support (an unnormal, a pseudo-infinity, a
+// pseudo-NaN) is invalid for both. The model never compares a NaN.
+inline bool Less(Real a, Real b)
+{
+    bool above, unordered; // b above a
+    asm volatile("fcomi %%st(1), %%st" : "=@cca"(above), "=@ccp"(unordered) : "t"(b), "u"(a));
+    if (__builtin_expect(unordered, 0))
+        RaiseForStatus(kInvalidFlag);
+    return above;
+}
+
+inline bool LessEqual(Real a, Real b)
+{
+    bool aboveOrEqual, unordered; // b above or equal to a
+    asm volatile("fcomi %%st(1), %%st" : "=@ccae"(aboveOrEqual), "=@ccp"(unordered) : "t"(b), "u"(a));
+    if (__builtin_expect(unordered, 0))
+        RaiseForStatus(kInvalidFlag);
+    return aboveOrEqual;
+}
+
+inline bool Equal(Real a, Real b)
+{
+    bool equal, unordered;
+    asm volatile("fucomi %%st(1), %%st" : "=@ccz"(equal), "=@ccp"(unordered) : "t"(a), "u"(b));
+    if (__builtin_expect(unordered, 0)) {
+        // Unordered sets ZF too; whether it was invalid only the status word tells.
+        std::uint16_t status;
+        asm volatile("fnstsw %0" : "=a"(status));
+        if ((status & kErrorFlags) != 0)
+            RaiseForStatus(status);
+        return false;
+    }
+    return equal;
+}
 
 // The curve's hot loop runs a whole step with plain operations and tests the
 // flags once, when the step's row is stored as an integer; only when a flag

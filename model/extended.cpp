@@ -1,6 +1,11 @@
 // Texts of the arithmetic errors, as the user knows them from the error box,
-// and the turning of a raised flag into the error.
+// the turning of a raised flag into the error, and (on the x87 path) which
+// truncating store the processor has.
 #include "model/arithmetic.h"
+
+#if !VRH_SOFT_ARITHMETIC
+#include <cpuid.h>
+#endif
 
 VRH_MODEL_BEGIN
 
@@ -40,6 +45,21 @@ void RaiseForStatus(unsigned status)
         throw ArithmeticError(ArithmeticErrorKind::DivisionByZero);
     throw ArithmeticError(ArithmeticErrorKind::Overflow);
 }
+
+#if !VRH_SOFT_ARITHMETIC
+namespace {
+
+// CPUID leaf 1 lists SSE3, and with it fisttp, in bit 0 of ECX.
+bool AskProcessorForFisttp()
+{
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_SSE3) != 0;
+}
+
+} // namespace
+
+const bool processorHasFisttp = AskProcessorForFisttp();
+#endif
 
 } // namespace detail
 VRH_MODEL_END

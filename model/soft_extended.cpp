@@ -1,7 +1,8 @@
-// The x87 extended real in portable C++, the general paths: unpacking, one
-// rounding to the 64-bit mantissa (or to the subnormal grid), the four
-// operations for every encoding and result range, the integer conversions
-// and the comparisons, with the x87's masked responses and NaN rules.
+// The x87 extended real in portable C++, the general paths: the reading of
+// an operand's encoding, unpacking, one rounding to the 64-bit mantissa (or
+// to the subnormal grid), the four operations for every encoding and result
+// range, the integer conversions and the comparisons, with the x87's masked
+// responses and NaN rules.
 #include "model/soft_extended.h"
 
 namespace vrh::soft {
@@ -38,6 +39,28 @@ constexpr bool IsNaN(Extended a)
 constexpr bool IsSignalling(Extended a) { return IsNaN(a) && (a.mantissa & kQuietBit) == 0; }
 
 constexpr bool IsZero(Extended a) { return (a.signExponent & kExpMask) == 0 && a.mantissa == 0; }
+
+// The x87's reading of an operand, the one place for the encodings that the
+// operations never produce. False for an unsupported one: an unnormal, a
+// pseudo-infinity or a pseudo-NaN, all with the integer bit clear above
+// exponent 0. A pseudo-denormal (exponent 0, integer bit set) becomes the
+// same mantissa with exponent 1, the value it spells. Every other encoding
+// is canonical and stays as it is.
+inline bool ReadOperand(Extended &a)
+{
+    if ((a.mantissa & kIntegerBit) == 0)
+        return (a.signExponent & kExpMask) == 0;
+    if ((a.signExponent & kExpMask) == 0)
+        a.signExponent |= 1;
+    return true;
+}
+
+inline bool ReadOperands(Extended &a, Extended &b)
+{
+    const bool supportedA = ReadOperand(a);
+    const bool supportedB = ReadOperand(b);
+    return supportedA && supportedB;
+}
 
 // A finite non-zero operand with its integer bit at bit 63: value =
 // mantissa * 2^(exponent - kBias - 63). A subnormal gets an exponent below 1.
@@ -186,13 +209,22 @@ inline Extended AddSigned(Extended a, Extended b, unsigned negateB, unsigned &fl
 
 namespace detail {
 
+// An unsupported operand beats everything, NaNs included.
 Extended AddGeneral(Extended a, Extended b, unsigned negateB, unsigned &flags)
 {
+    if (!ReadOperands(a, b)) [[unlikely]] {
+        flags |= kInvalid;
+        return kDefaultNaN;
+    }
     return AddSigned(a, b, negateB, flags);
 }
 
 Extended MulGeneral(Extended a, Extended b, unsigned &flags)
 {
+    if (!ReadOperands(a, b)) [[unlikely]] {
+        flags |= kInvalid;
+        return kDefaultNaN;
+    }
     const unsigned expA = a.signExponent & kExpMask;
     const unsigned expB = b.signExponent & kExpMask;
     const unsigned sign = (a.signExponent ^ b.signExponent) >> 15;
@@ -220,6 +252,10 @@ Extended MulGeneral(Extended a, Extended b, unsigned &flags)
 
 Extended DivGeneral(Extended a, Extended b, unsigned &flags)
 {
+    if (!ReadOperands(a, b)) [[unlikely]] {
+        flags |= kInvalid;
+        return kDefaultNaN;
+    }
     const unsigned expA = a.signExponent & kExpMask;
     const unsigned expB = b.signExponent & kExpMask;
     const unsigned sign = (a.signExponent ^ b.signExponent) >> 15;
@@ -269,6 +305,10 @@ Extended DivGeneral(Extended a, Extended b, unsigned &flags)
 
 std::int64_t RoundToInt64(Extended a, unsigned &flags)
 {
+    if (!ReadOperand(a)) [[unlikely]] {
+        flags |= kInvalid;
+        return INT64_MIN;
+    }
     const int exponent = a.signExponent & kExpMask;
     const bool negative = (a.signExponent & kSignBit) != 0;
     const int power = exponent - kBias; // value = mantissa * 2^(power - 63)
@@ -296,6 +336,10 @@ std::int64_t RoundToInt64(Extended a, unsigned &flags)
 
 std::int64_t TruncToInt64(Extended a, unsigned &flags)
 {
+    if (!ReadOperand(a)) [[unlikely]] {
+        flags |= kInvalid;
+        return INT64_MIN;
+    }
     const int exponent = a.signExponent & kExpMask;
     const bool negative = (a.signExponent & kSignBit) != 0;
     const int power = exponent - kBias;
@@ -320,29 +364,65 @@ Extended FromInt64(std::int64_t n)
     return Pack(sign, static_cast<unsigned>(kBias + 63 - shift), magnitude << shift);
 }
 
-bool Equal(Extended a, Extended b)
-{
-    if (IsNaN(a) || IsNaN(b))
-        return false;
-    return (a.mantissa == b.mantissa && a.signExponent == b.signExponent) || (IsZero(a) && IsZero(b));
-}
+namespace {
 
-bool Less(Extended a, Extended b)
+// a < b, a == b, or unordered (a NaN or an unsupported operand), as the
+// x87's compare instructions find it.
+enum class Order { Less, Equal, Greater, Unordered };
+
+Order Compare(Extended a, Extended b)
 {
-    if (IsNaN(a) || IsNaN(b) || (IsZero(a) && IsZero(b)))
-        return false;
-    const bool negA = (a.signExponent & kSignBit) != 0;
-    const bool negB = (b.signExponent & kSignBit) != 0;
-    if (negA != negB)
-        return negA;
-    // Canonical encodings order as (exponent, mantissa) within one sign.
+    if (!ReadOperands(a, b)) [[unlikely]]
+        return Order::Unordered;
     const unsigned expA = a.signExponent & kExpMask;
     const unsigned expB = b.signExponent & kExpMask;
+    // Once read, a NaN is exponent 32767 with more than the integer bit,
+    if ((expA == kExpMask && a.mantissa != kIntegerBit) || (expB == kExpMask && b.mantissa != kIntegerBit)) [[unlikely]]
+        return Order::Unordered;
+    // only a zero has a zero mantissa (-0 equals +0), and the encodings
+    // order as (exponent, mantissa) within one sign.
+    if ((a.mantissa | b.mantissa) == 0)
+        return Order::Equal;
+    const unsigned negA = a.signExponent >> 15;
+    if (negA != (b.signExponent >> 15u))
+        return negA ? Order::Less : Order::Greater;
+    if (expA == expB && a.mantissa == b.mantissa)
+        return Order::Equal;
     const bool magnitudeLess = expA < expB || (expA == expB && a.mantissa < b.mantissa);
-    const bool magnitudeGreater = expA > expB || (expA == expB && a.mantissa > b.mantissa);
-    return negA ? magnitudeGreater : magnitudeLess;
+    return magnitudeLess != (negA != 0) ? Order::Less : Order::Greater;
 }
 
-bool LessEqual(Extended a, Extended b) { return Less(a, b) || Equal(a, b); }
+// Whether an operand makes the quiet comparison invalid: a signalling NaN or
+// an unsupported encoding.
+bool SpoilsQuietComparison(Extended a)
+{
+    return !ReadOperand(a) || IsSignalling(a);
+}
+
+} // namespace
+
+bool Equal(Extended a, Extended b, unsigned &flags)
+{
+    const Order order = Compare(a, b);
+    if (order == Order::Unordered && (SpoilsQuietComparison(a) || SpoilsQuietComparison(b)))
+        flags |= kInvalid;
+    return order == Order::Equal;
+}
+
+bool Less(Extended a, Extended b, unsigned &flags)
+{
+    const Order order = Compare(a, b);
+    if (order == Order::Unordered)
+        flags |= kInvalid;
+    return order == Order::Less;
+}
+
+bool LessEqual(Extended a, Extended b, unsigned &flags)
+{
+    const Order order = Compare(a, b);
+    if (order == Order::Unordered)
+        flags |= kInvalid;
+    return order == Order::Less || order == Order::Equal;
+}
 
 } // namespace vrh::soft

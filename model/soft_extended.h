@@ -9,9 +9,15 @@
 // (and zeros) have exponent 0 and the integer bit clear; exponent 32767 is an
 // infinity (mantissa 0x8000000000000000) or a NaN (integer bit set, any other
 // fraction; quiet when bit 62 is set). The operations produce only these
-// canonical encodings. Operands of other encodings (unnormals, pseudo-NaNs,
-// pseudo-infinities, pseudo-denormals) never arise in the program and are
-// not supported.
+// canonical encodings, but they take every 80-bit pattern as the x87 does:
+//   unnormals (exponent 1..32766, integer bit clear; the pseudo-zeros among
+//   them), pseudo-infinities and pseudo-NaNs (exponent 32767, integer bit
+//   clear) are unsupported: as operands they make every operation and every
+//   comparison invalid (kInvalid, the default NaN, the integer indefinite,
+//   unordered), whatever the other operand, a NaN included;
+//   pseudo-denormals (exponent 0, integer bit set) are read as if their
+//   exponent were 1, which is the value they spell: Add(pseudo-denormal
+//   {0x8000000000000000, 0x0000}, +0) gives {0x8000000000000000, 0x0001}.
 //
 // Every operation rounds its exact result once to the 64-bit mantissa, to
 // nearest with ties to even, and gradual underflow keeps subnormals exactly
@@ -21,8 +27,9 @@
 // Errors are reported, never thrown: each operation ORs into `flags` the
 // x87 status bits it raises among
 //   kInvalid      0x01  invalid operation: 0/0, inf-inf, 0*inf, inf/inf,
-//                       a signalling NaN operand, an integer conversion
-//                       out of range or of a NaN or an infinity
+//                       a signalling NaN operand, an unsupported operand,
+//                       an integer conversion out of range or of a NaN or
+//                       an infinity, an ordered comparison with a NaN
 //   kDivideByZero 0x04  a finite non-zero value divided by zero
 //   kOverflow     0x08  a finite result too large for the format
 // and returns the x87's masked response as the value: the default NaN
@@ -40,7 +47,8 @@
 //
 // Add, Sub, Mul and Div are inline, for the throw's hot loop: they finish
 // the common case (normal operands, a normal result) here and hand every
-// other case to the general paths in model/soft_extended.cpp.
+// other case to the general paths in model/soft_extended.cpp, where one
+// reading of the operands at the entry deals with the encodings above.
 #pragma once
 
 #include "model/uint128.h"
@@ -75,6 +83,14 @@ Extended DivGeneral(Extended a, Extended b, unsigned &flags);
 // An exponent field of a normal value: 1..32766.
 inline bool IsNormalField(unsigned field) { return field - 1u < 0x7FFEu; }
 
+// Both operands normal: exponent fields 1..32766 and both integer bits set
+// (an unnormal goes to the general path), tested with few branches.
+inline bool BothNormal(unsigned fieldA, unsigned fieldB, U64 mantissaA, U64 mantissaB)
+{
+    const auto fieldsNormal = static_cast<unsigned>(IsNormalField(fieldA) && IsNormalField(fieldB));
+    return (fieldsNormal & static_cast<unsigned>((mantissaA & mantissaB) >> 63)) != 0;
+}
+
 inline int LeadingZeros(U64 x) { return __builtin_clzll(x); }
 
 // mantissa.rest * 2^(exponent - kBias - 63), with the integer bit of the
@@ -103,7 +119,7 @@ inline Extended AddOrSub(Extended a, Extended b, unsigned negateB, unsigned &fla
 {
     const unsigned fieldA = a.signExponent & 0x7FFFu;
     const unsigned fieldB = b.signExponent & 0x7FFFu;
-    if (IsNormalField(fieldA) && IsNormalField(fieldB)) [[likely]] {
+    if (BothNormal(fieldA, fieldB, a.mantissa, b.mantissa)) [[likely]] {
         const bool subtract = (((a.signExponent ^ b.signExponent) >> 15) ^ negateB) != 0;
         // The larger magnitude first; it gives the sign.
         U64 big = a.mantissa, small = b.mantissa;
@@ -188,7 +204,7 @@ inline Extended Mul(Extended a, Extended b, unsigned &flags)
 {
     const unsigned fieldA = a.signExponent & 0x7FFFu;
     const unsigned fieldB = b.signExponent & 0x7FFFu;
-    if (detail::IsNormalField(fieldA) && detail::IsNormalField(fieldB)) [[likely]] {
+    if (detail::BothNormal(fieldA, fieldB, a.mantissa, b.mantissa)) [[likely]] {
         UInt128 product = UInt128::Product(a.mantissa, b.mantissa);
         // Both integer bits set: the product is in [2^126, 2^128).
         const int shift = static_cast<int>(product.High() >> 63) ^ 1;
@@ -206,7 +222,7 @@ inline Extended Div(Extended a, Extended b, unsigned &flags)
 {
     const unsigned fieldA = a.signExponent & 0x7FFFu;
     const unsigned fieldB = b.signExponent & 0x7FFFu;
-    if (detail::IsNormalField(fieldA) && detail::IsNormalField(fieldB)) [[likely]] {
+    if (detail::BothNormal(fieldA, fieldB, a.mantissa, b.mantissa)) [[likely]] {
         // The dividend shifted so that the quotient has exactly 64 bits.
         const bool atLeast = a.mantissa >= b.mantissa;
         const detail::QuotientRemainder qr = detail::DivideNormalised(
@@ -225,8 +241,9 @@ inline Extended Div(Extended a, Extended b, unsigned &flags)
 }
 
 // The x87's fistp in the nearest mode: the nearest integer, halves to the
-// even one. A NaN, an infinity or a value that rounds outside
-// [-2^63, 2^63) sets kInvalid and gives INT64_MIN (the integer indefinite).
+// even one. A NaN, an infinity, an unsupported encoding or a value that
+// rounds outside [-2^63, 2^63) sets kInvalid and gives INT64_MIN (the
+// integer indefinite).
 std::int64_t RoundToInt64(Extended a, unsigned &flags);
 // The x87's fisttp: cut towards zero, with the same invalid cases.
 std::int64_t TruncToInt64(Extended a, unsigned &flags);
@@ -234,10 +251,14 @@ std::int64_t TruncToInt64(Extended a, unsigned &flags);
 // Exact: every 64-bit integer fits the 64-bit mantissa. 0 gives +0.
 Extended FromInt64(std::int64_t n);
 
-// Quiet comparisons: a NaN is unordered (every one of these is false), and
-// -0 equals +0. Nothing is raised.
-bool Equal(Extended a, Extended b);
-bool Less(Extended a, Extended b);
-bool LessEqual(Extended a, Extended b);
+// The comparisons of the x87 path (model/arithmetic_x87.h), with the flags
+// of its instructions; -0 equals +0, and unordered operands make each of
+// them false.
+//   Equal            fucomi, quiet: kInvalid only for a signalling NaN
+//   Less, LessEqual  fcomi, ordered: kInvalid for any NaN
+// and kInvalid for an unsupported operand in all three.
+bool Equal(Extended a, Extended b, unsigned &flags);
+bool Less(Extended a, Extended b, unsigned &flags);
+bool LessEqual(Extended a, Extended b, unsigned &flags);
 
 } // namespace vrh::soft
