@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -145,6 +146,12 @@ const std::vector<Case> kCases = {
      {"1.02", "5.10", {}, "Floating point overflow.", false, std::nullopt, 1, true, true, "1e2467", "0.008"}},
 };
 
+// A row prints as its scenario.
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.scenario;
+}
+
 class FormActions : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override
@@ -261,6 +268,11 @@ const std::vector<DescriptionCase> kDescriptionCases = {
      {"Křivka 1, purpurová: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
      true},
 };
+
+void PrintTo(const DescriptionCase &c, std::ostream *out)
+{
+    *out << c.scenario;
+}
 
 class PictureInWords : public ::testing::TestWithParam<DescriptionCase> {
 protected:
