@@ -19,14 +19,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
+# shellcheck source=tests/xvfb_display.sh
+source "$(dirname "$0")/../xvfb_display.sh"
+start_xvfb "$work"
 
 # The real X server, not the offscreen one that the test command sets for the
 # window tests; and Qt's accessibility only as a desktop turns it on, through

@@ -46,6 +46,18 @@ def css_rgb(hex_colour):
     return f"rgb({r}, {g}, {b})"
 
 
+def pixels_unlike(rgba, rgb, width, height, boxes):
+    """The device pixels of the page's picture (RGBA) that differ from the
+    desktop's (RGB) of the same size, outside the texts' boxes."""
+    different = []
+    for y in range(height):
+        for x in range(width):
+            i = y * width + x
+            if rgba[4 * i:4 * i + 4] != rgb[3 * i:3 * i + 3] + b"\xff" and not in_boxes(boxes, x, y):
+                different.append((x, y))
+    return different
+
+
 def in_boxes(boxes, x, y):
     return any(b["x"] <= x < b["x"] + b["width"] and b["y"] <= y < b["y"] + b["height"] for b in boxes)
 
@@ -576,12 +588,7 @@ class HighDensityScreen(unittest.TestCase):
         self.assertEqual(size, [PICTURE_WIDTH, PICTURE_HEIGHT])
         width, height, rgba = browser.picture_rgba()
         self.assertEqual((width, height), (2 * PICTURE_WIDTH, 2 * PICTURE_HEIGHT))
-        different = []
-        for y in range(height):
-            for x in range(width):
-                i = y * width + x
-                if rgba[4 * i:4 * i + 4] != rgb[3 * i:3 * i + 3] + b"\xff" and not in_boxes(desktop["boxes"], x, y):
-                    different.append((x, y))
+        different = pixels_unlike(rgba, rgb, width, height, desktop["boxes"])
         self.assertEqual(different[:10], [], f"{len(different)} pixels differ")
 
     def test_a_change_of_density_renders_the_picture_again(self):
@@ -602,12 +609,7 @@ class HighDensityScreen(unittest.TestCase):
         desktop, rgb = desktop_picture(["scale=878/585", *steps])
         width, height, rgba = browser.picture_rgba()
         self.assertEqual((width, height), (878, 662))
-        different = []
-        for y in range(height):
-            for x in range(width):
-                i = y * width + x
-                if rgba[4 * i:4 * i + 4] != rgb[3 * i:3 * i + 3] + b"\xff" and not in_boxes(desktop["boxes"], x, y):
-                    different.append((x, y))
+        different = pixels_unlike(rgba, rgb, width, height, desktop["boxes"])
         self.assertEqual(different[:10], [], f"{len(different)} pixels differ")
 
 
