@@ -10,6 +10,8 @@
 // words.
 #include "plot/raster.h"
 
+#include "model/uint128.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -106,27 +108,6 @@ std::int64_t FloorSqrt(std::int64_t v)
     return r;
 }
 
-// An unsigned number of two 64-bit words, for the one square that needs it.
-struct TwoWords {
-    std::uint64_t high;
-    std::uint64_t low;
-    friend bool operator<=(TwoWords a, TwoWords b) { return a.high != b.high ? a.high < b.high : a.low <= b.low; }
-};
-
-TwoWords Product(std::uint64_t a, std::uint64_t b)
-{
-    const std::uint64_t a0 = a & 0xffffffffu, a1 = a >> 32, b0 = b & 0xffffffffu, b1 = b >> 32;
-    const std::uint64_t low = a0 * b0, middle1 = a1 * b0, middle2 = a0 * b1, high = a1 * b1;
-    const std::uint64_t carry = ((low >> 32) + (middle1 & 0xffffffffu) + (middle2 & 0xffffffffu)) >> 32;
-    return {high + (middle1 >> 32) + (middle2 >> 32) + carry, low + (middle1 << 32) + (middle2 << 32)};
-}
-
-TwoWords Sum(TwoWords a, TwoWords b)
-{
-    const std::uint64_t low = a.low + b.low;
-    return {a.high + b.high + (low < a.low ? 1u : 0u), low};
-}
-
 // The largest t >= 0 with t^2 <= width^2 (dx^2 + dy^2): how far (in half
 // pixels, times the segment's length) a pixel centre may lie off the line.
 // |dx|, |dy| below 2^44 and width up to 2^12 give t below 2^57.
@@ -136,15 +117,15 @@ std::int64_t CrossReach(std::int32_t width, std::int64_t dx, std::int64_t dy)
     constexpr std::uint64_t kSmall = std::uint64_t{1} << 18;
     if (ux < kSmall && uy < kSmall) // width^2 (dx^2 + dy^2) below 2^24 * 2^37
         return FloorSqrt(static_cast<std::int64_t>(w * w * (ux * ux + uy * uy)));
-    const TwoWords length2 = Sum(Product(ux, ux), Product(uy, uy));
+    const UInt128 length2 = UInt128::Product(ux, ux) + UInt128::Product(uy, uy);
     // width^2 * length2, with width^2 below 2^25 and the whole below 2^113.
-    const TwoWords lowPart = Product(length2.low, w * w);
-    const TwoWords limit{length2.high * w * w + lowPart.high, lowPart.low};
+    const UInt128 lowPart = UInt128::Product(length2.Low(), w * w);
+    const UInt128 limit = UInt128::FromHalves(length2.High() * w * w + lowPart.High(), lowPart.Low());
     std::int64_t t = 0;
     for (int bit = 57; bit >= 0; --bit) {
         const std::int64_t candidate = t | (std::int64_t{1} << bit);
         const auto c = static_cast<std::uint64_t>(candidate);
-        if (Product(c, c) <= limit)
+        if (UInt128::Product(c, c) <= limit)
             t = candidate;
     }
     return t;
