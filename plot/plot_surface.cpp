@@ -1,11 +1,13 @@
-// The surface's operations: each is kept with the state it used and drawn
-// onto the raster at the current scale; texts are measured and rasterised by
-// the front end's painter, boxed and blended here.
+// The surface's operations: each is kept with the state it used and rendered
+// onto the raster at the current scale when the picture is looked at; texts
+// are measured and rasterised by the front end's painter, boxed and blended
+// here.
 #include "plot/plot_surface.h"
 
 #include "plot/text_painter.h"
 
 #include <algorithm>
+#include <span>
 
 namespace vrh {
 namespace {
@@ -39,12 +41,19 @@ PlotSurface::PlotSurface(int controlWidth, int controlHeight, TextPainter &text,
 {
 }
 
-Raster &PlotSurface::CreatedPicture()
+void PlotSurface::CreatePicture()
 {
-    if (!picture_)
+    if (!picture_) {
         picture_ = std::make_unique<Raster>(Clamp32(ScaledEdge(controlWidth_, scale_)),
                                             Clamp32(ScaledEdge(controlHeight_, scale_)), kWhiteRgb);
-    return *picture_;
+        rendered_ = 0;
+    }
+}
+
+const Raster *PlotSurface::picture() const
+{
+    RenderPending();
+    return picture_.get();
 }
 
 void PlotSurface::SetScale(RenderScale scale)
@@ -55,21 +64,19 @@ void PlotSurface::SetScale(RenderScale scale)
     if (!picture_)
         return;
     picture_.reset();
-    Raster &raster = CreatedPicture();
-    for (const Operation &operation : operations_)
-        Draw(raster, operation);
+    CreatePicture();
 }
 
 Rgb PlotSurface::PixelAt(int x, int y) const
 {
-    return picture_->pixel(static_cast<std::int32_t>(DevicePixelOf(x, scale_)),
-                           static_cast<std::int32_t>(DevicePixelOf(y, scale_)));
+    return picture()->pixel(static_cast<std::int32_t>(DevicePixelOf(x, scale_)),
+                            static_cast<std::int32_t>(DevicePixelOf(y, scale_)));
 }
 
 void PlotSurface::Record(const Operation &operation)
 {
+    CreatePicture();
     operations_.push_back(operation);
-    Draw(CreatedPicture(), operation);
 }
 
 void PlotSurface::MoveTo(int x, int y)
@@ -99,10 +106,12 @@ void PlotSurface::TextOut(int x, int y, const std::string &text)
 
 void PlotSurface::FillRect(PixelRect rect)
 {
-    // A fill over the whole picture leaves nothing of what came before it.
+    // A fill over the whole picture leaves nothing of what came before it,
+    // drawn or not.
     if (rect.left <= 0 && rect.top <= 0 && rect.right >= controlWidth_ && rect.bottom >= controlHeight_) {
         operations_.clear();
         texts_.clear();
+        rendered_ = 0;
     }
     Record({Operation::Kind::Fill, brushColor_, 0, rect.left, rect.top, rect.right, rect.bottom, 0, 0, 0, 0});
 }
@@ -113,8 +122,102 @@ PixelRect PlotSurface::DeviceRect(PixelRect rect) const
             Clamp32(ScaledEdge(rect.right, scale_)), Clamp32(ScaledEdge(rect.bottom, scale_))};
 }
 
-void PlotSurface::Draw(Raster &raster, const Operation &op)
+std::string PlotSurface::TextOf(const Operation &op) const
 {
+    return texts_.substr(op.textStart, op.textLength);
+}
+
+PixelRect PlotSurface::SeenPart(PixelRect box, std::span<const PixelRect> laterCovers) const
+{
+    const Raster &raster = *picture_;
+    PixelRect seen{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, raster.width()),
+                   std::min(box.bottom, raster.height())};
+    // A rectangle that reaches across the whole part still seen, at one of
+    // its edges, cuts that edge back; a cut can let a rectangle looked at
+    // before reach across, so all are looked at again until nothing changes.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const PixelRect &cover : laterCovers) {
+            if (seen.left >= seen.right || seen.top >= seen.bottom)
+                return {0, 0, 0, 0};
+            const bool allRows = cover.top <= seen.top && cover.bottom >= seen.bottom;
+            const bool allColumns = cover.left <= seen.left && cover.right >= seen.right;
+            const PixelRect before = seen;
+            if (allRows && cover.left <= seen.left && cover.right > seen.left)
+                seen.left = std::min(cover.right, seen.right);
+            else if (allRows && cover.right >= seen.right && cover.left < seen.right)
+                seen.right = std::max(cover.left, seen.left);
+            else if (allColumns && cover.top <= seen.top && cover.bottom > seen.top)
+                seen.top = std::min(cover.bottom, seen.bottom);
+            else if (allColumns && cover.bottom >= seen.bottom && cover.top < seen.bottom)
+                seen.bottom = std::max(cover.top, seen.top);
+            changed = changed || seen.left != before.left || seen.right != before.right ||
+                      seen.top != before.top || seen.bottom != before.bottom;
+        }
+    }
+    if (seen.left >= seen.right || seen.top >= seen.bottom)
+        return {0, 0, 0, 0};
+    return seen;
+}
+
+void PlotSurface::RenderPending() const
+{
+    if (!picture_ || rendered_ == operations_.size())
+        return;
+    // Each text's box and each fill paints every pixel of its rectangle; a
+    // line hides nothing. The pending ones in device pixels:
+    const std::size_t pending = operations_.size() - rendered_;
+    std::vector<PixelRect> covers(pending, PixelRect{0, 0, 0, 0});
+    for (std::size_t i = 0; i < pending; ++i) {
+        const Operation &op = operations_[rendered_ + i];
+        if (op.kind != Operation::Kind::Line)
+            covers[i] = DeviceRect(op.kind == Operation::Kind::Text ? TextBox(op) : PixelRect{op.a, op.b, op.c, op.d});
+    }
+    // What is seen of each pending text, and its glyphs there, all asked for
+    // at once.
+    std::vector<PixelRect> seen(pending);
+    std::vector<std::size_t> maskStart(seen.size());
+    std::vector<TextPainter::GlyphWindow> windows;
+    std::size_t maskBytes = 0;
+    for (std::size_t i = rendered_; i < operations_.size(); ++i) {
+        const Operation &op = operations_[i];
+        if (op.kind != Operation::Kind::Text)
+            continue;
+        PixelRect &part = seen[i - rendered_];
+        const PixelRect &box = covers[i - rendered_];
+        part = SeenPart(box, std::span(covers).subspan(i - rendered_ + 1));
+        if (part.left >= part.right)
+            continue;
+        const std::string text = TextOf(op);
+        const int pixels = ScaledWidth(op.e, scale_);
+        const int baseline = pixels == op.e ? op.ascent : text_.Measure(text, pixels).ascent;
+        windows.push_back({text, pixels, baseline,
+                           {part.left - box.left, part.top - box.top, part.right - box.left, part.bottom - box.top},
+                           nullptr});
+        maskStart[i - rendered_] = maskBytes;
+        maskBytes += static_cast<std::size_t>(part.right - part.left) * static_cast<std::size_t>(part.bottom - part.top);
+    }
+    std::vector<std::uint8_t> coverage(maskBytes, 0);
+    for (std::size_t i = rendered_, w = 0; i < operations_.size(); ++i) {
+        const PixelRect &part = seen[i - rendered_];
+        if (operations_[i].kind == Operation::Kind::Text && part.left < part.right)
+            windows[w++].mask = coverage.data() + maskStart[i - rendered_];
+    }
+    if (!windows.empty())
+        text_.Coverage(windows);
+    for (std::size_t i = rendered_; i < operations_.size(); ++i) {
+        const Operation &op = operations_[i];
+        if (op.kind == Operation::Kind::Text)
+            DrawText(op, seen[i - rendered_], coverage.data() + maskStart[i - rendered_]);
+        else
+            Draw(op);
+    }
+    rendered_ = operations_.size();
+}
+
+void PlotSurface::Draw(const Operation &op) const
+{
+    Raster &raster = *picture_;
     switch (op.kind) {
     case Operation::Kind::Line:
         if (op.e <= 1) {
@@ -130,7 +233,6 @@ void PlotSurface::Draw(Raster &raster, const Operation &op)
         }
         break;
     case Operation::Kind::Text:
-        DrawText(raster, op);
         break;
     case Operation::Kind::Fill:
         raster.Fill(DeviceRect({op.a, op.b, op.c, op.d}), op.colour);
@@ -138,26 +240,20 @@ void PlotSurface::Draw(Raster &raster, const Operation &op)
     }
 }
 
-void PlotSurface::DrawText(Raster &raster, const Operation &op)
+// The box's brush under the seen part (what is hidden is painted over later
+// anyway) and the glyphs blended over it.
+void PlotSurface::DrawText(const Operation &op, PixelRect seen, const std::uint8_t *coverage) const
 {
-    const PixelRect box = DeviceRect(TextBox(op));
-    raster.Fill(box, op.brush);
-    const int boxWidth = box.right - box.left, boxHeight = box.bottom - box.top;
-    if (boxWidth <= 0 || boxHeight <= 0)
+    Raster &raster = *picture_;
+    if (seen.left >= seen.right)
         return;
-    const std::string text = texts_.substr(op.textStart, op.textLength);
-    const int pixels = ScaledWidth(op.e, scale_);
-    const int baseline = pixels == op.e ? op.ascent : text_.Measure(text, pixels).ascent;
-    coverage_.assign(static_cast<std::size_t>(boxWidth) * static_cast<std::size_t>(boxHeight), 0);
-    text_.Coverage(text, pixels, boxWidth, boxHeight, baseline, coverage_.data());
-    // Only the part of the box inside the picture.
-    const int left = std::max(box.left, 0), right = std::min(box.right, raster.width());
-    const int top = std::max(box.top, 0), bottom = std::min(box.bottom, raster.height());
-    for (int y = top; y < bottom; ++y) {
-        const std::uint8_t *alpha = coverage_.data() + static_cast<std::size_t>(y - box.top) * boxWidth;
+    raster.Fill(seen, op.brush);
+    const int width = seen.right - seen.left;
+    for (int y = seen.top; y < seen.bottom; ++y) {
+        const std::uint8_t *alpha = coverage + static_cast<std::size_t>(y - seen.top) * static_cast<std::size_t>(width);
         Rgb *row = raster.pixels() + static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.width());
-        for (int x = left; x < right; ++x) {
-            const std::uint8_t a = alpha[x - box.left];
+        for (int x = seen.left; x < seen.right; ++x) {
+            const std::uint8_t a = alpha[x - seen.left];
             if (a != 0)
                 row[x] = Blend(op.brush, op.colour, a);
         }
@@ -171,7 +267,7 @@ std::vector<PlotSurface::DrawnText> PlotSurface::TextsDrawn() const
         if (op.kind != Operation::Kind::Text)
             continue;
         const PixelRect box = TextBox(op);
-        texts.push_back({box, DeviceRect(box), texts_.substr(op.textStart, op.textLength)});
+        texts.push_back({box, DeviceRect(box), TextOf(op)});
     }
     return texts;
 }

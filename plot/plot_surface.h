@@ -4,12 +4,19 @@
 // holds them at a render scale (device pixels per picture pixel), and a new
 // scale renders everything drawn since the last erase again, never
 // stretching a raster.
+//
+// Operations are kept as they come and rendered when the picture is looked
+// at, all that came since together: a text that later texts or fills hide
+// is then rasterised only where it can still be seen, and the front end
+// rasterises the texts' glyphs in one go. The pixels are those of drawing
+// each operation at once.
 #pragma once
 
 #include "plot/raster.h"
 #include "plot/render_scale.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,8 +38,9 @@ public:
     void setVisible(bool visible) { visible_ = visible; }
 
     // Null until the first drawing or erase creates the white picture; then
-    // round(s * width) x round(s * height) device pixels at scale s.
-    const Raster *picture() const { return picture_.get(); }
+    // round(s * width) x round(s * height) device pixels at scale s, with
+    // every operation so far rendered.
+    const Raster *picture() const;
 
     // The render scale, 1 until set. Setting a different one renders every
     // operation since the picture was created or last filled whole onto a
@@ -110,22 +118,30 @@ private:
     };
 
     // The picture, created white on first use.
-    Raster &CreatedPicture();
+    void CreatePicture();
     void Record(const Operation &operation);
-    void Draw(Raster &raster, const Operation &operation);
-    void DrawText(Raster &raster, const Operation &operation);
+    // Renders the operations not yet on the raster.
+    void RenderPending() const;
+    // The part of a text's device box, inside the raster, that none of the
+    // rectangles painted over after it hides: a rectangle holding all that
+    // can be seen of it, empty when nothing can.
+    PixelRect SeenPart(PixelRect box, std::span<const PixelRect> laterCovers) const;
+    void Draw(const Operation &operation) const;
+    void DrawText(const Operation &operation, PixelRect seen, const std::uint8_t *coverage) const;
     PixelRect DeviceRect(PixelRect rect) const;
     static PixelRect TextBox(const Operation &operation);
+    std::string TextOf(const Operation &operation) const;
 
     int controlWidth_;
     int controlHeight_;
     TextPainter &text_;
     bool visible_ = true;
     RenderScale scale_;
+    // Rendered on demand: the raster holds operations_[0, rendered_).
     std::unique_ptr<Raster> picture_;
+    mutable std::size_t rendered_ = 0;
     std::vector<Operation> operations_;
     std::string texts_;
-    std::vector<std::uint8_t> coverage_; // a text's mask, reused
     int positionX_ = 0;
     int positionY_ = 0;
     Rgb penColor_ = kBlackRgb;

@@ -5,7 +5,10 @@
 // browser's canvas).
 #pragma once
 
+#include "plot/raster.h"
+
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace vrh {
@@ -25,12 +28,28 @@ public:
     // `text` (UTF-8) in Liberation Sans of the given pixel size.
     virtual TextMeasures Measure(const std::string &text, int pixelSize) = 0;
 
-    // The glyphs of `text` at the given pixel size as greyscale coverage (0
-    // none … 255 full), smoothed, the pen starting at (0, baseline) of a
-    // width x height mask (row by row). The mask comes filled with 0; glyphs
-    // reaching past it are cut off.
-    virtual void Coverage(const std::string &text, int pixelSize, int width, int height, int baseline,
-                          std::uint8_t *mask) = 0;
+    // One text whose glyphs are wanted: `text` at `pixelSize` with the pen at
+    // (0, baseline), and the window of that plane that is wanted of it.
+    struct GlyphWindow {
+        std::string text;
+        int pixelSize = 0;
+        int baseline = 0;
+        PixelRect window{};
+        // window width x height bytes, row by row, filled with 0.
+        std::uint8_t *mask = nullptr;
+    };
+
+    // The glyphs of each text as greyscale coverage (0 none … 255 full),
+    // smoothed, into its mask: the pixels of its window, glyphs outside it
+    // cut off. A pixel's coverage is the same in every window that holds it,
+    // so a text may be asked for only the part of it that will be seen.
+    // Asking for many texts at once lets a front end rasterise them
+    // together.
+    //
+    // Example: "12" at 16 pixels, baseline 15. Its whole cell, 18 x 18
+    // pixels, is the window {0, 0, 18, 18}; the window {0, 0, 2, 18} is a
+    // 2 x 18 mask, the same bytes as the first two columns of the whole.
+    virtual void Coverage(std::span<const GlyphWindow> texts) = 0;
 };
 
 // A font size in points as pixels on a 96-dpi screen, halves away from zero:

@@ -36,7 +36,7 @@ public:
     {
         return {7 * static_cast<int>(text.size()), 12, 15};
     }
-    void Coverage(const std::string &, int, int, int, int, std::uint8_t *) override {}
+    void Coverage(std::span<const GlyphWindow>) override {}
 };
 
 // The main window as the actions see it, with what they did to it.

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <utility>
 #include <optional>
 #include <vector>
@@ -144,6 +146,118 @@ QFontMetrics TextMetrics()
 {
     return QFontMetrics(QtTextPainter::FontForPixels(PixelsForPoints(12)));
 }
+
+// The first device pixel where two rasters of one size differ, and how many
+// do, for a failure's message; empty when they are the same.
+QString Difference(const Raster &a, const Raster &b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return QStringLiteral("sizes %1 x %2 and %3 x %4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    QString first;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
+                first = QStringLiteral("(%1, %2): %3, not %4").arg(x).arg(y).arg(Colour(a.pixel(x, y))).arg(Colour(b.pixel(x, y)));
+    return count == 0 ? QString() : QStringLiteral("%1 pixels differ, first %2").arg(count).arg(first);
+}
+
+// Pictures of texts over texts, lines and fills, as a scenario draws them;
+// `settle` comes after every operation.
+using Scenario = void (*)(PlotSurface &surface, const std::function<void()> &settle);
+
+struct NamedScenario {
+    const char *name;
+    Scenario draw;
+};
+
+const NamedScenario kHidingScenarios[] = {
+    // As a long flight's axis: a mark and a number on every column, each
+    // number hiding all but the first column of the one before.
+    {"a number on every column", [](PlotSurface &surface, const std::function<void()> &settle) {
+         surface.setFontSize(12);
+         for (int c = 0; c < 160; ++c) {
+             surface.MoveTo(40 + c, 377);
+             surface.LineTo(40 + c, 387);
+             settle();
+             surface.TextOut(38 + c, 387, std::to_string(c + 1));
+             settle();
+         }
+     }},
+    // The other way: each number hides all but the last columns of the one
+    // before.
+    {"a number on every column, right to left", [](PlotSurface &surface, const std::function<void()> &settle) {
+         surface.setFontSize(12);
+         for (int c = 160; c > 0; --c) {
+             surface.TextOut(38 + c, 387, std::to_string(c * 7));
+             settle();
+         }
+     }},
+    // Each row one lower (then one higher), wider and narrower by turns:
+    // hidden from above (then from below).
+    {"texts piled downwards and upwards", [](PlotSurface &surface, const std::function<void()> &settle) {
+         surface.setFontSize(12);
+         for (int r = 0; r < 40; ++r) {
+             surface.setFontColor(r % 2 ? kBlue : kBlack);
+             surface.TextOut(100 + (r % 3), 50 + r, r % 2 ? "h/m" : "t/s 5.10");
+             settle();
+         }
+         for (int r = 40; r > 0; --r) {
+             surface.setFontColor(r % 2 ? kRed : kBlack);
+             surface.TextOut(300 + (r % 3), 50 + r, r % 2 ? "h/m" : "t/s 5.10");
+             settle();
+         }
+     }},
+    {"the same text again and again", [](PlotSurface &surface, const std::function<void()> &settle) {
+         surface.setFontSize(12);
+         for (const Rgb colour : {kRed, kBlue, kBlack, kRed}) {
+             surface.setFontColor(colour);
+             surface.TextOut(200, 200, "5.10");
+             settle();
+         }
+     }},
+    {"a fill and lines over a text", [](PlotSurface &surface, const std::function<void()> &settle) {
+         surface.setFontSize(12);
+         surface.TextOut(300, 100, "12345");
+         settle();
+         surface.setPenColor(kRed);
+         surface.MoveTo(290, 108);
+         surface.LineTo(360, 108);
+         settle();
+         surface.setBrushColor(kBlue);
+         surface.FillRect({310, 90, 318, 130});
+         settle();
+         surface.setBrushColor(kWhite);
+         surface.FillRect({295, 104, 370, 112});
+         settle();
+         surface.setPenWidth(3);
+         surface.MoveTo(300, 95);
+         surface.LineTo(340, 125);
+         settle();
+     }},
+    {"texts across the picture's edges", [](PlotSurface &surface, const std::function<void()> &settle) {
+         surface.setFontSize(12);
+         surface.TextOut(-5, -3, "t/s");
+         settle();
+         surface.TextOut(570, 430, "449");
+         settle();
+         surface.TextOut(-4, -3, "t/s");
+         settle();
+         surface.TextOut(575, 428, "4");
+         settle();
+     }},
+    {"narrower over wider and back", [](PlotSurface &surface, const std::function<void()> &settle) {
+         for (const int points : {12, 8, 20}) {
+             surface.setFontSize(points);
+             surface.TextOut(50, 320, "123456");
+             settle();
+             surface.TextOut(53, 322, "7");
+             settle();
+             surface.TextOut(40, 318, "88888888");
+             settle();
+         }
+     }},
+};
 
 } // namespace
 
@@ -832,6 +946,43 @@ private slots:
         QVERIFY(SamePixels(PictureOf(piled), PictureOf(fresh)));
         piled.SetScale({1, 1});
         QVERIFY(SamePixels(PictureOf(piled), atOne));
+    }
+
+    // Operations are rendered when the picture is looked at, all that came
+    // since together, and a text is rasterised only where later texts and
+    // fills leave it seen: the same pixels as rendering each operation at
+    // once, at every scale.
+    void renderedTogetherAsOneAtATime_data()
+    {
+        QTest::addColumn<int>("scenario");
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
+        const std::pair<const char *, RenderScale> scales[] = {
+            {"1", {1, 1}}, {"1.25", {5, 4}}, {"1.9", {19, 10}}, {"3.8", {38, 10}}};
+        for (int i = 0; i < int(std::size(kHidingScenarios)); ++i)
+            for (const auto &[name, scale] : scales)
+                QTest::addRow("%s at %s", kHidingScenarios[i].name, name) << i << scale.numerator << scale.denominator;
+    }
+
+    void renderedTogetherAsOneAtATime()
+    {
+        QFETCH(int, scenario);
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        PlotSurface together = NewSurface();
+        together.SetScale({numerator, denominator});
+        kHidingScenarios[scenario].draw(together, [] {});
+        PlotSurface oneAtATime = NewSurface();
+        oneAtATime.SetScale({numerator, denominator});
+        kHidingScenarios[scenario].draw(oneAtATime, [&oneAtATime] { oneAtATime.picture(); });
+        const QString difference = Difference(PictureOf(together), PictureOf(oneAtATime));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        // And drawn again at another scale and back.
+        together.SetScale({7, 3});
+        PictureOf(together);
+        together.SetScale({numerator, denominator});
+        const QString again = Difference(PictureOf(together), PictureOf(oneAtATime));
+        QVERIFY2(again.isEmpty(), qPrintable(again));
     }
 
     // An erase forgets what came before it: a new scale shows white.

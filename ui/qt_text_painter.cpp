@@ -50,27 +50,34 @@ TextMeasures QtTextPainter::Measure(const std::string &text, int pixelSize)
             size.metrics.height()};
 }
 
-void QtTextPainter::Coverage(const std::string &text, int pixelSize, int width, int height, int baseline,
-                             std::uint8_t *mask)
+void QtTextPainter::Coverage(std::span<const GlyphWindow> texts)
 {
-    if (width <= 0 || height <= 0)
-        return;
-    const Size &size = SizeOf(pixelSize);
-    if (glyphs_.width() < width || glyphs_.height() < height)
-        glyphs_ = QImage(std::max(width, glyphs_.width()), std::max(height, glyphs_.height()), QImage::Format_Alpha8);
-    for (int y = 0; y < height; ++y)
-        std::memset(glyphs_.scanLine(y), 0, static_cast<std::size_t>(width));
-    {
-        QPainter painter(&glyphs_);
-        painter.setClipRect(0, 0, width, height);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setFont(size.painting);
-        painter.setPen(QColor(0, 0, 0, 255));
-        painter.drawText(QPoint(0, baseline), QString::fromStdString(text));
+    for (const GlyphWindow &text : texts) {
+        const int width = text.window.right - text.window.left;
+        const int height = text.window.bottom - text.window.top;
+        if (width <= 0 || height <= 0)
+            continue;
+        const Size &size = SizeOf(text.pixelSize);
+        if (glyphs_.width() < width || glyphs_.height() < height)
+            glyphs_ = QImage(std::max(width, glyphs_.width()), std::max(height, glyphs_.height()),
+                             QImage::Format_Alpha8);
+        for (int y = 0; y < height; ++y)
+            std::memset(glyphs_.scanLine(y), 0, static_cast<std::size_t>(width));
+        {
+            // A whole-pixel shift of the pen moves every glyph by whole
+            // pixels: the window's pixels are those of the whole text.
+            QPainter painter(&glyphs_);
+            painter.setClipRect(0, 0, width, height);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.setFont(size.painting);
+            painter.setPen(QColor(0, 0, 0, 255));
+            painter.drawText(QPoint(-text.window.left, text.baseline - text.window.top),
+                             QString::fromStdString(text.text));
+        }
+        for (int y = 0; y < height; ++y)
+            std::memcpy(text.mask + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                        glyphs_.constScanLine(y), static_cast<std::size_t>(width));
     }
-    for (int y = 0; y < height; ++y)
-        std::memcpy(mask + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), glyphs_.constScanLine(y),
-                    static_cast<std::size_t>(width));
 }
 
 QImage ImageOf(const Raster *raster)

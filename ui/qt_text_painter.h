@@ -17,8 +17,7 @@ class Raster;
 class QtTextPainter : public TextPainter {
 public:
     TextMeasures Measure(const std::string &text, int pixelSize) override;
-    void Coverage(const std::string &text, int pixelSize, int width, int height, int baseline,
-                  std::uint8_t *mask) override;
+    void Coverage(std::span<const GlyphWindow> texts) override;
 
     // The font that measures the picture's texts: Liberation Sans (else the
     // system's sans-serif face) at the pixel size of a 96-dpi screen, hinted

@@ -15,8 +15,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,11 +64,17 @@ EM_JS(void, vrh_js_measure_text, (const char *text, int pixelSize, int *measures
     HEAP32.set([m.advance, m.ascent, m.height], measures >> 2);
 });
 
-EM_JS(void, vrh_js_text_coverage,
-      (const char *text, int pixelSize, int width, int height, int baseline, std::uint8_t *mask), {
-          VrhPicture.textCoverage(UTF8ToString(text), pixelSize, width, height, baseline,
-                                  HEAPU8.subarray(mask, mask + width * height));
-      });
+// Each record is a text's pointer (UTF-8, ended by 0), pixel size, baseline,
+// window (left, top, right, bottom) and mask pointer.
+EM_JS(void, vrh_js_text_coverages, (const std::int32_t *records, int count), {
+    const texts = [];
+    for (let i = 0, r = records >> 2; i < count; i++, r += 8) {
+        const left = HEAP32[r + 3], top = HEAP32[r + 4], width = HEAP32[r + 5] - left, height = HEAP32[r + 6] - top;
+        texts.push({text: UTF8ToString(HEAP32[r]), pixelSize: HEAP32[r + 1], baseline: HEAP32[r + 2], left, top, width,
+                    height, mask: HEAPU8.subarray(HEAP32[r + 7], HEAP32[r + 7] + width * height)});
+    }
+    VrhPicture.textCoverages(texts);
+});
 
 // The canvas's displayed width in CSS pixels and the device pixel ratio, now;
 // from here on the page calls vrh_set_scale when either changes.
@@ -89,10 +97,17 @@ public:
         return {measures[0], measures[1], measures[2]};
     }
 
-    void Coverage(const std::string &text, int pixelSize, int width, int height, int baseline,
-                  std::uint8_t *mask) override
+    void Coverage(std::span<const GlyphWindow> texts) override
     {
-        vrh_js_text_coverage(text.c_str(), pixelSize, width, height, baseline, mask);
+        std::vector<std::int32_t> records;
+        records.reserve(8 * texts.size());
+        for (const GlyphWindow &text : texts) {
+            const PixelRect &w = text.window;
+            records.insert(records.end(), {static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(text.text.c_str())),
+                                           text.pixelSize, text.baseline, w.left, w.top, w.right, w.bottom,
+                                           static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(text.mask))});
+        }
+        vrh_js_text_coverages(records.data(), static_cast<int>(texts.size()));
     }
 };
 
@@ -161,14 +176,24 @@ public:
             vrh_js_show_picture(nullptr, 0, 0, surface_.isVisible() ? 1 : 0);
             return;
         }
-        // 0xffRRGGBB words become the canvas's byte order, R, G, B, A.
+        // 0xffRRGGBB words become the canvas's byte order, R, G, B, A: red
+        // and blue change places, two pixels at a time.
         const std::size_t count = static_cast<std::size_t>(raster->width()) * static_cast<std::size_t>(raster->height());
         shown_.resize(count);
         const Rgb *from = raster->pixels();
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t p = from[i];
-            shown_[i] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+        const auto swap = [](std::uint64_t pair) {
+            return (pair & 0xff00ff00ff00ff00u) | ((pair >> 16) & 0x000000ff000000ffu) |
+                   ((pair & 0x000000ff000000ffu) << 16);
+        };
+        std::size_t i = 0;
+        for (; i + 2 <= count; i += 2) {
+            std::uint64_t pair;
+            std::memcpy(&pair, from + i, sizeof pair);
+            pair = swap(pair);
+            std::memcpy(shown_.data() + i, &pair, sizeof pair);
         }
+        if (i < count)
+            shown_[i] = static_cast<std::uint32_t>(swap(from[i]));
         vrh_js_show_picture(shown_.data(), raster->width(), raster->height(), surface_.isVisible() ? 1 : 0);
     }
 

@@ -124,24 +124,102 @@ const VrhPicture = (() => {
       glyphCanvas = newCanvas(Math.max(width, glyphCanvas.width), Math.max(height, glyphCanvas.height));
       glyphContext = glyphCanvas.getContext("2d", { willReadFrequently: true });
     }
-    return glyphContext;
-  }
-
-  // The text's glyphs as the browser smooths them, the whole string at once
-  // with the font's own advances and kerning, the pen at (0, baseline): the
-  // coverage of each pixel of the width x height mask (0 … 255).
-  function textCoverage(text, pixelSize, width, height, baseline, mask) {
-    const context = glyphArea(width, height);
-    context.clearRect(0, 0, width, height);
-    context.font = `${pixelSize}px ${FONT_FAMILY}`;
-    if ("fontKerning" in context) context.fontKerning = "normal";
+    const context = glyphContext;
     context.textBaseline = "alphabetic";
     context.textAlign = "left";
     context.fillStyle = "#000000";
-    context.fillText(text, 0, baseline);
-    const rgba = context.getImageData(0, 0, width, height).data;
-    for (let i = 0; i < mask.length; i++) mask[i] = rgba[4 * i + 3];
+    if ("fontKerning" in context) context.fontKerning = "normal";
+    return context;
   }
 
-  return { showPicture, rescale, watchDisplay, measureText, textCoverage, measureFont, FONT_FAMILY };
+  // Reading a canvas back costs far more than drawing on it, so the texts
+  // are drawn one below the other on the scratch canvas and read back
+  // together, in passes of at most this height and area (every browser
+  // takes a canvas of that size) unless one text alone is larger.
+  const PASS_HEIGHT = 16384;
+  const PASS_AREA = 1 << 22;
+  // Smoothing may darken a pixel or two beyond the glyphs' measured ink.
+  const INK_MARGIN = 2;
+
+  const inkMeasure = newCanvas(8, 8).getContext("2d");
+  function fontOf(pixelSize) {
+    return `${pixelSize}px ${FONT_FAMILY}`;
+  }
+
+  // The glyphs of each text as the browser smooths them, the whole string at
+  // once with the font's own advances and kerning, the pen at (0, baseline):
+  // the coverage (0 … 255) of each pixel of its window (left, top, width,
+  // height), row by row, into its mask. Each text gets a band of rows as high
+  // as its window and its ink, shifted by whole pixels so that its window's
+  // left edge is the canvas's: its pixels are those of the text drawn
+  // whole, and what it paints left or right of its window stays out of the
+  // canvas or in its own band.
+  function textCoverages(texts) {
+    const bands = [];
+    let font = "";
+    for (const t of texts) {
+      if (fontOf(t.pixelSize) !== font) {
+        font = fontOf(t.pixelSize);
+        inkMeasure.font = font;
+      }
+      const ink = inkMeasure.measureText(t.text);
+      // (Measured ink where the browser tells it, else two sizes each way.)
+      const inkAscent = Number.isFinite(ink.actualBoundingBoxAscent) ? ink.actualBoundingBoxAscent : 2 * t.pixelSize;
+      const inkDescent = Number.isFinite(ink.actualBoundingBoxDescent) ? ink.actualBoundingBoxDescent : 2 * t.pixelSize;
+      const inkTop = t.baseline - Math.ceil(inkAscent) - INK_MARGIN;
+      const inkBottom = t.baseline + Math.ceil(inkDescent) + INK_MARGIN;
+      // A window beside the ink (left of a wide first glyph's bearing, say)
+      // stays empty.
+      if (Number.isFinite(ink.actualBoundingBoxLeft) && Number.isFinite(ink.actualBoundingBoxRight)) {
+        const inkLeft = -Math.ceil(ink.actualBoundingBoxLeft) - INK_MARGIN;
+        const inkRight = Math.ceil(ink.actualBoundingBoxRight) + INK_MARGIN;
+        if (t.left + t.width <= inkLeft || t.left >= inkRight || t.top + t.height <= inkTop || t.top >= inkBottom) {
+          continue;
+        }
+      }
+      const top = Math.min(t.top, inkTop);
+      const bottom = Math.max(t.top + t.height, inkBottom);
+      bands.push({ t, top, height: bottom - top });
+    }
+    // A pass is as wide as its widest window: the widest go first, and a
+    // pass takes none less than half as wide as its first.
+    bands.sort((a, b) => b.t.width - a.t.width);
+    for (let first = 0; first < bands.length;) {
+      let last = first, width = 1, height = 0;
+      const fits = (band) => height + band.height <= PASS_HEIGHT && width * (height + band.height) <= PASS_AREA &&
+        2 * band.t.width >= width;
+      while (last < bands.length && (last === first || fits(bands[last]))) {
+        width = Math.max(width, bands[last].t.width);
+        height += bands[last].height;
+        last++;
+      }
+      const context = glyphArea(width, height);
+      context.clearRect(0, 0, width, height);
+      font = "";
+      let y = 0;
+      for (let i = first; i < last; i++) {
+        const { t, top, height: bandHeight } = bands[i];
+        if (fontOf(t.pixelSize) !== font) {
+          font = fontOf(t.pixelSize);
+          context.font = font;
+        }
+        context.fillText(t.text, -t.left, y - top + t.baseline);
+        y += bandHeight;
+      }
+      const rgba = context.getImageData(0, 0, width, height).data;
+      y = 0;
+      for (let i = first; i < last; i++) {
+        const { t, top, height: bandHeight } = bands[i];
+        for (let row = 0; row < t.height; row++) {
+          const from = 4 * ((y + t.top - top + row) * width);
+          const to = row * t.width;
+          for (let x = 0; x < t.width; x++) t.mask[to + x] = rgba[from + 4 * x + 3];
+        }
+        y += bandHeight;
+      }
+      first = last;
+    }
+  }
+
+  return { showPicture, rescale, watchDisplay, measureText, textCoverages, measureFont, FONT_FAMILY };
 })();

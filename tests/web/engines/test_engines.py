@@ -91,6 +91,40 @@ return b.width > 0 && b.height > 0 && b.left >= -0.5 && b.top >= -0.5 && b.right
        b.bottom <= innerHeight + 0.5 || [b.left, b.top, b.right, b.bottom];
 """
 
+# The page's texts asked for in windows, many at once and of several sizes
+# (so that they take more than one pass): every window's coverage is the
+# same bytes as that part of its text drawn whole and alone.
+TEXT_WINDOWS = """
+const cases = [['h/m', 16], ['t/s', 20], ['5.10', 61], ['123', 61], ['1', 61], ['449', 16], ['88888888', 30]];
+const whole = cases.map(([text, pixelSize]) => {
+  const m = VrhPicture.measureText(text, pixelSize);
+  return {text, pixelSize, baseline: m.ascent, left: 0, top: 0, width: m.advance, height: m.height,
+          mask: new Uint8Array(m.advance * m.height)};
+});
+for (const w of whole) VrhPicture.textCoverages([w]);
+const windows = [];
+const cut = (w, l, t, r, b) => windows.push({whole: w, text: w.text, pixelSize: w.pixelSize, baseline: w.baseline,
+  left: l, top: t, width: r - l, height: b - t, mask: new Uint8Array((r - l) * (b - t))});
+for (const w of whole) {
+  const W = w.width, H = w.height;
+  cut(w, 0, 0, W, H);
+  cut(w, 0, 0, Math.min(4, W), H);
+  cut(w, W >> 1, 0, W, H);
+  cut(w, 0, H >> 2, W, (3 * H) >> 2);
+  cut(w, W - 1, H - 1, W, H);
+}
+for (let i = 0; i < 300; i++) cut(whole[3], i % 20, 0, Math.min(i % 20 + 4, whole[3].width), whole[3].height);
+VrhPicture.textCoverages(windows);
+const unlike = [];
+for (const x of windows) {
+  for (let r = 0; r < x.height; r++) for (let c = 0; c < x.width; c++) {
+    const want = x.whole.mask[(x.top + r) * x.whole.width + x.left + c];
+    if (x.mask[r * x.width + c] !== want) unlike.push(`${x.text} at ${x.pixelSize} px, (${x.left + c}, ${x.top + r})`);
+  }
+}
+return {unlike: unlike.slice(0, 5), count: unlike.length, ink: whole.map(w => w.mask.some(v => v > 0))};
+"""
+
 
 class EngineCases(unittest.TestCase):
 
@@ -155,6 +189,13 @@ class EngineCases(unittest.TestCase):
         page.click("about close")
         page.wait_for("return document.querySelector(arguments[0]) === null;", "the About window to close",
                       e["open dialog"])
+    def test_text_windows(self):
+        page = engines.launch(ENGINE, engines.TABLE["screens"]["projector-1920x1080"])
+        self.addCleanup(page.close)
+        page.open(self.url)
+        facts = page.run(TEXT_WINDOWS)
+        self.assertEqual(facts["ink"], [True] * len(facts["ink"]), "a text without ink")
+        self.assertEqual(facts["unlike"], [], f"{facts['count']} pixels unlike the whole text's")
 
 
 for _name in engines.TABLE["screens"]:
