@@ -142,8 +142,29 @@ const VrhPicture = (() => {
   const INK_MARGIN = 2;
 
   const inkMeasure = newCanvas(8, 8).getContext("2d");
+  if ("fontKerning" in inkMeasure) inkMeasure.fontKerning = "normal";
   function fontOf(pixelSize) {
     return `${pixelSize}px ${FONT_FAMILY}`;
+  }
+
+  // The text's first characters, as many as can paint left of `right`: a
+  // glyph whose pen, kerning included, starts half an em further right
+  // paints nothing there (no glyph of the font reaches that far back), and
+  // the characters before it are placed alike whatever follows them. The
+  // advances are first summed without kerning, then the next character's
+  // pen is measured with it. `inkMeasure` has the font of `pixelSize`.
+  function textReaching(text, right, pixelSize) {
+    const characters = [...text];
+    const reach = right + pixelSize / 2;
+    const advance = (character) => (unitAdvance(character) * pixelSize) / EM_SIZE;
+    let length = 0;
+    for (let pen = 0; length < characters.length && pen <= reach; length++) pen += advance(characters[length]);
+    while (length < characters.length) {
+      const through = characters.slice(0, length + 1).join("");
+      if (inkMeasure.measureText(through).width - advance(characters[length]) > reach) break;
+      length++;
+    }
+    return length === characters.length ? text : characters.slice(0, length).join("");
   }
 
   // The glyphs of each text as the browser smooths them, the whole string at
@@ -156,13 +177,25 @@ const VrhPicture = (() => {
   // canvas or in its own band.
   function textCoverages(texts) {
     const bands = [];
+    const firstOf = new Map();
+    const copies = [];
     let font = "";
     for (const t of texts) {
       if (fontOf(t.pixelSize) !== font) {
         font = fontOf(t.pixelSize);
         inkMeasure.font = font;
       }
-      const ink = inkMeasure.measureText(t.text);
+      const drawn = textReaching(t.text, t.left + t.width, t.pixelSize);
+      // Texts that begin alike (a number on every column) often need the same
+      // glyphs in the same window: drawn once.
+      const key = [drawn, t.pixelSize, t.baseline, t.left, t.top, t.width, t.height].join("\u0000");
+      const same = firstOf.get(key);
+      if (same) {
+        copies.push([same, t]);
+        continue;
+      }
+      firstOf.set(key, t);
+      const ink = inkMeasure.measureText(drawn);
       // (Measured ink where the browser tells it, else two sizes each way.)
       const inkAscent = Number.isFinite(ink.actualBoundingBoxAscent) ? ink.actualBoundingBoxAscent : 2 * t.pixelSize;
       const inkDescent = Number.isFinite(ink.actualBoundingBoxDescent) ? ink.actualBoundingBoxDescent : 2 * t.pixelSize;
@@ -179,7 +212,7 @@ const VrhPicture = (() => {
       }
       const top = Math.min(t.top, inkTop);
       const bottom = Math.max(t.top + t.height, inkBottom);
-      bands.push({ t, top, height: bottom - top });
+      bands.push({ t, drawn, top, height: bottom - top });
     }
     // A pass is as wide as its widest window: the widest go first, and a
     // pass takes none less than half as wide as its first.
@@ -198,12 +231,12 @@ const VrhPicture = (() => {
       font = "";
       let y = 0;
       for (let i = first; i < last; i++) {
-        const { t, top, height: bandHeight } = bands[i];
+        const { t, drawn, top, height: bandHeight } = bands[i];
         if (fontOf(t.pixelSize) !== font) {
           font = fontOf(t.pixelSize);
           context.font = font;
         }
-        context.fillText(t.text, -t.left, y - top + t.baseline);
+        context.fillText(drawn, -t.left, y - top + t.baseline);
         y += bandHeight;
       }
       const rgba = context.getImageData(0, 0, width, height).data;
@@ -219,6 +252,7 @@ const VrhPicture = (() => {
       }
       first = last;
     }
+    for (const [from, to] of copies) to.mask.set(from.mask);
   }
 
   return { showPicture, rescale, watchDisplay, measureText, textCoverages, measureFont, FONT_FAMILY };

@@ -95,7 +95,8 @@ return b.width > 0 && b.height > 0 && b.left >= -0.5 && b.top >= -0.5 && b.right
 # (so that they take more than one pass): every window's coverage is the
 # same bytes as that part of its text drawn whole and alone.
 TEXT_WINDOWS = """
-const cases = [['h/m', 16], ['t/s', 20], ['5.10', 61], ['123', 61], ['1', 61], ['449', 16], ['88888888', 30]];
+const cases = [['h/m', 16], ['t/s', 20], ['5.10', 61], ['123', 61], ['1', 61], ['449', 16], ['88888888', 30],
+               ['4500000000000000000', 61], ['AVAWAVA', 40]];
 const whole = cases.map(([text, pixelSize]) => {
   const m = VrhPicture.measureText(text, pixelSize);
   return {text, pixelSize, baseline: m.ascent, left: 0, top: 0, width: m.advance, height: m.height,
