@@ -54,6 +54,14 @@ void SetInputs(const Input &input)
     mainWindow->kField->setText(QString::fromLatin1(input.k));
 }
 
+// "Mazání", its white picture rendered, and the input typed again.
+void EraseAll(const Input &input)
+{
+    mainWindow->eraseClicked();
+    benchmark::DoNotOptimize(mainWindow->pictureControl->surface().picture());
+    SetInputs(input);
+}
+
 void ClickToPaint(benchmark::State &state)
 {
     const Input input = kInputs[state.range(0)];
@@ -66,6 +74,11 @@ void ClickToPaint(benchmark::State &state)
             // The error box would come up here.
         }
         mainWindow->pictureControl->repaint();
+        // Each click on a fresh picture: hundreds of piled curves would time
+        // the pile. Not timed.
+        state.PauseTiming();
+        EraseAll(input);
+        state.ResumeTiming();
     }
     state.SetLabel(LabelOf(input));
 }
@@ -152,6 +165,9 @@ void ClickToScreen(benchmark::State &state)
         }
         if (lost)
             break;
+        state.PauseTiming();
+        EraseAll(input);
+        state.ResumeTiming();
     }
     mainWindow->pictureControl->removeEventFilter(&paint);
     if (lost)

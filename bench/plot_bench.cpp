@@ -61,9 +61,11 @@ void DrawOne(benchmark::State &state)
     PlotSurface surface(kPictureWidth, kPictureHeight, QtTextPainter::Instance());
     for (auto _ : state) {
         Draw(surface, v0, k);
+        benchmark::DoNotOptimize(surface.picture());
         // The picture keeps what it drew until an erase; not timed.
         state.PauseTiming();
         ErasePlot(surface, kPictureWidth, kPictureHeight);
+        benchmark::DoNotOptimize(surface.picture());
         state.ResumeTiming();
     }
     state.SetLabel(input.name);
@@ -102,6 +104,7 @@ void RescaleThreeCurves(benchmark::State &state)
     int turn = 0;
     for (auto _ : state) {
         surface.SetScale(ScaleFor(screen, turn));
+        benchmark::DoNotOptimize(surface.picture());
         turn ^= 1;
     }
     const Raster &raster = *surface.picture();
@@ -127,6 +130,7 @@ void DrawAtScreenScale(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         ErasePlot(surface, kPictureWidth, kPictureHeight);
+        benchmark::DoNotOptimize(surface.picture());
         state.ResumeTiming();
         Draw(surface, v0, k);
         QImage picture = PictureImage(surface);
