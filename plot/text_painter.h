@@ -46,9 +46,11 @@ public:
     // Asking for many texts at once lets a front end rasterise them
     // together.
     //
-    // Example: "12" at 16 pixels, baseline 15. Its whole cell, 18 x 18
-    // pixels, is the window {0, 0, 18, 18}; the window {0, 0, 2, 18} is a
-    // 2 x 18 mask, the same bytes as the first two columns of the whole.
+    // Example: "12" at 16 pixels measures an advance of 18, an ascent of 14
+    // and a cell 17 high. Asked with baseline 14 and the window
+    // {0, 0, 18, 17}, its 18 x 17 mask is the whole text; the window
+    // {0, 0, 2, 17} gives a 2 x 17 mask, the same bytes as the first two
+    // columns of the whole, and {16, 0, 18, 17} the last two.
     virtual void Coverage(std::span<const GlyphWindow> texts) = 0;
 };
 
