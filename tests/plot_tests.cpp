@@ -11,6 +11,7 @@
 #include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
+#include "plot/text_painter.h"
 #include "ui/qt_text_painter.h"
 
 #include <QFontMetrics>
@@ -23,6 +24,8 @@
 #include <string>
 #include <utility>
 #include <optional>
+#include <random>
+#include <span>
 #include <vector>
 
 using namespace vrh;
@@ -258,6 +261,71 @@ const NamedScenario kHidingScenarios[] = {
          }
      }},
 };
+
+// Texts whose glyphs are a fixed pattern of the text's own plane: what a
+// window holds cannot depend on the window, so pictures of generated
+// operations can be compared pixel for pixel without a font.
+class PatternPainter : public TextPainter {
+public:
+    TextMeasures Measure(const std::string &text, int pixelSize) override
+    {
+        return {pixelSize * static_cast<int>(text.size()) * 5 / 8 + 1, pixelSize * 7 / 8, pixelSize * 9 / 8 + 1};
+    }
+    void Coverage(std::span<const GlyphWindow> texts) override
+    {
+        for (const GlyphWindow &t : texts) {
+            const int width = t.window.right - t.window.left;
+            for (int y = t.window.top; y < t.window.bottom; ++y)
+                for (int x = t.window.left; x < t.window.right; ++x)
+                    t.mask[(y - t.window.top) * width + (x - t.window.left)] =
+                        (x + y) % 3 == 0 ? 0 : static_cast<std::uint8_t>((x * 31 + (y - t.baseline) * 17 + t.pixelSize * 7 + int(t.text.size()) * 13) % 256);
+        }
+    }
+};
+
+// A generated run of operations: texts, fills and lines anywhere in and
+// around the picture, now and then an erase; `settle` after each.
+void DrawGenerated(PlotSurface &surface, unsigned seed, const std::function<void()> &settle)
+{
+    std::mt19937 random(seed);
+    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const char *const texts[] = {"0", "t/s", "h/m", "5.10", "449", "4485219164118246687", " 2.5E+0037"};
+    const Rgb colours[] = {kBlack, kWhite, kRed, kBlue};
+    const int count = pick(20, 120);
+    for (int i = 0; i < count; ++i) {
+        switch (pick(0, 9)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            surface.setFontSize(pick(0, 2) == 0 ? 8 : pick(0, 1) ? 12 : 20);
+            surface.setFontColor(colours[pick(0, 3)]);
+            surface.setBrushColor(colours[pick(0, 3)]);
+            surface.TextOut(pick(-30, 600), pick(-30, 450), texts[pick(0, int(std::size(texts)) - 1)]);
+            break;
+        case 5:
+        case 6: {
+            surface.setBrushColor(colours[pick(0, 3)]);
+            const int left = pick(-30, 600), top = pick(-30, 450);
+            surface.FillRect({left, top, left + pick(-5, 120), top + pick(-5, 60)});
+            break;
+        }
+        case 7:
+        case 8:
+            surface.setPenColor(colours[pick(0, 3)]);
+            surface.setPenWidth(pick(0, 1) ? 1 : 3);
+            surface.MoveTo(pick(-30, 600), pick(-30, 450));
+            surface.LineTo(pick(-30, 600), pick(-30, 450));
+            break;
+        default:
+            if (pick(0, 5) == 0)
+                ErasePlot(surface, kWidth, kHeight);
+            break;
+        }
+        settle();
+    }
+}
 
 } // namespace
 
@@ -983,6 +1051,27 @@ private slots:
         together.SetScale({numerator, denominator});
         const QString again = Difference(PictureOf(together), PictureOf(oneAtATime));
         QVERIFY2(again.isEmpty(), qPrintable(again));
+    }
+
+    // The same over generated runs of operations, with glyphs that do not
+    // depend on the window asked for.
+    void generatedRenderedTogetherAsOneAtATime()
+    {
+        PatternPainter painter;
+        const RenderScale scales[] = {{1, 1}, {4, 5}, {5, 4}, {19, 10}, {38, 10}};
+        for (unsigned seed = 1; seed <= 150; ++seed) {
+            const RenderScale scale = scales[seed % std::size(scales)];
+            PlotSurface together(kWidth, kHeight, painter);
+            together.SetScale(scale);
+            DrawGenerated(together, seed, [] {});
+            PlotSurface oneAtATime(kWidth, kHeight, painter);
+            oneAtATime.SetScale(scale);
+            DrawGenerated(oneAtATime, seed, [&oneAtATime] { oneAtATime.picture(); });
+            const QString difference = Difference(PictureOf(together), PictureOf(oneAtATime));
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("seed %1 at %2/%3: %4")
+                                                          .arg(seed).arg(scale.numerator).arg(scale.denominator)
+                                                          .arg(difference)));
+        }
     }
 
     // An erase forgets what came before it: a new scale shows white.
