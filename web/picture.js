@@ -116,12 +116,15 @@ const VrhPicture = (() => {
     return { advance: Math.floor((advance64 + 32) / 64), ascent, height: ascent + descent };
   }
 
-  // One scratch canvas for the glyphs, grown as needed.
+  // One scratch canvas for the glyphs, grown as needed: to hold both the
+  // old and the new size where that stays within a pass's area, else (a
+  // wide pass and a tall one) to the new size alone.
   let glyphCanvas = newCanvas(64, 32);
   let glyphContext = glyphCanvas.getContext("2d", { willReadFrequently: true });
   function glyphArea(width, height) {
     if (glyphCanvas.width < width || glyphCanvas.height < height) {
-      glyphCanvas = newCanvas(Math.max(width, glyphCanvas.width), Math.max(height, glyphCanvas.height));
+      const both = [Math.max(width, glyphCanvas.width), Math.max(height, glyphCanvas.height)];
+      glyphCanvas = both[0] * both[1] <= PASS_AREA ? newCanvas(...both) : newCanvas(width, height);
       glyphContext = glyphCanvas.getContext("2d", { willReadFrequently: true });
     }
     const context = glyphContext;
