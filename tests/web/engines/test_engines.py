@@ -190,6 +190,7 @@ class EngineCases(unittest.TestCase):
         page.click("about close")
         page.wait_for("return document.querySelector(arguments[0]) === null;", "the About window to close",
                       e["open dialog"])
+
     def test_text_windows(self):
         page = engines.launch(ENGINE, engines.TABLE["screens"]["projector-1920x1080"])
         self.addCleanup(page.close)
