@@ -1,8 +1,8 @@
 // Speed of one whole drawing on the real raster, texts painted by the
 // desktop's Qt text painter: the reference rows and the worst inputs that the
 // drawing bounds; and at the render scale of a whole screen, three piled
-// curves drawn again at a new scale and one drawing up to the painted screen
-// image.
+// curves and a pile of the flights with a number in every column drawn again
+// at a new scale, and one drawing up to the painted screen image.
 #include "model/format.h"
 #include "model/frame.h"
 #include "model/reading.h"
@@ -112,6 +112,30 @@ void RescaleThreeCurves(benchmark::State &state)
                    std::to_string(raster.height()));
 }
 BENCHMARK(RescaleThreeCurves)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMillisecond);
+
+// A pile of flights with a mark and a number in every column, drawn again at
+// the scale of a 1920 x 1080 screen: each number is hidden by the next one
+// but for a column, and the pile's cost should grow with its size, not with
+// its square.
+void RescalePiledHugeFlights(benchmark::State &state)
+{
+    const auto piled = static_cast<int>(state.range(0));
+    PlotSurface surface(kPictureWidth, kPictureHeight, QtTextPainter::Instance());
+    // Two flights whose numbers differ in width take turns, so a number is
+    // not simply hidden by the same number of the next drawing.
+    const Real v0[] = {*ReadReal("2.2e19"), *ReadReal("1e5")};
+    const Real k = *ReadReal("1e-40");
+    for (int i = 0; i < piled; ++i)
+        Draw(surface, v0[i % 2], k);
+    int turn = 0;
+    for (auto _ : state) {
+        surface.SetScale(ScaleFor(kScreens[0], turn));
+        benchmark::DoNotOptimize(surface.picture());
+        turn ^= 1;
+    }
+    state.SetLabel(std::to_string(piled) + " piled");
+}
+BENCHMARK(RescalePiledHugeFlights)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
 
 // One "Kreslení" of the reference input at the screen's scale, up to the
 // picture painted 1:1 into the window's image, as the image control paints it.

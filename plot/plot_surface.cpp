@@ -29,6 +29,41 @@ std::int32_t Clamp32(std::int64_t v)
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
+// The part of a text's device box, inside a raster of this size, that none of
+// the rectangles painted over after it hides: a rectangle holding all that
+// can be seen of it, empty when nothing can.
+PixelRect SeenPart(PixelRect box, std::int32_t width, std::int32_t height, std::span<const PixelRect> laterCovers)
+{
+    PixelRect seen{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width),
+                   std::min(box.bottom, height)};
+    // A rectangle that reaches across the whole part still seen, at one of
+    // its edges, cuts that edge back; a cut can let a rectangle looked at
+    // before reach across, so all are looked at again until nothing changes.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const PixelRect &cover : laterCovers) {
+            if (seen.left >= seen.right || seen.top >= seen.bottom)
+                return {0, 0, 0, 0};
+            const bool allRows = cover.top <= seen.top && cover.bottom >= seen.bottom;
+            const bool allColumns = cover.left <= seen.left && cover.right >= seen.right;
+            const PixelRect before = seen;
+            if (allRows && cover.left <= seen.left && cover.right > seen.left)
+                seen.left = std::min(cover.right, seen.right);
+            else if (allRows && cover.right >= seen.right && cover.left < seen.right)
+                seen.right = std::max(cover.left, seen.left);
+            else if (allColumns && cover.top <= seen.top && cover.bottom > seen.top)
+                seen.top = std::min(cover.bottom, seen.bottom);
+            else if (allColumns && cover.bottom >= seen.bottom && cover.top < seen.bottom)
+                seen.bottom = std::max(cover.top, seen.top);
+            changed = changed || seen.left != before.left || seen.right != before.right ||
+                      seen.top != before.top || seen.bottom != before.bottom;
+        }
+    }
+    if (seen.left >= seen.right || seen.top >= seen.bottom)
+        return {0, 0, 0, 0};
+    return seen;
+}
+
 } // namespace
 
 PixelRect PlotSurface::TextBox(const Operation &op)
@@ -127,65 +162,33 @@ std::string PlotSurface::TextOf(const Operation &op) const
     return texts_.substr(op.textStart, op.textLength);
 }
 
-PixelRect PlotSurface::SeenPart(PixelRect box, std::span<const PixelRect> laterCovers) const
-{
-    const Raster &raster = *picture_;
-    PixelRect seen{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, raster.width()),
-                   std::min(box.bottom, raster.height())};
-    // A rectangle that reaches across the whole part still seen, at one of
-    // its edges, cuts that edge back; a cut can let a rectangle looked at
-    // before reach across, so all are looked at again until nothing changes.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const PixelRect &cover : laterCovers) {
-            if (seen.left >= seen.right || seen.top >= seen.bottom)
-                return {0, 0, 0, 0};
-            const bool allRows = cover.top <= seen.top && cover.bottom >= seen.bottom;
-            const bool allColumns = cover.left <= seen.left && cover.right >= seen.right;
-            const PixelRect before = seen;
-            if (allRows && cover.left <= seen.left && cover.right > seen.left)
-                seen.left = std::min(cover.right, seen.right);
-            else if (allRows && cover.right >= seen.right && cover.left < seen.right)
-                seen.right = std::max(cover.left, seen.left);
-            else if (allColumns && cover.top <= seen.top && cover.bottom > seen.top)
-                seen.top = std::min(cover.bottom, seen.bottom);
-            else if (allColumns && cover.bottom >= seen.bottom && cover.top < seen.bottom)
-                seen.bottom = std::max(cover.top, seen.top);
-            changed = changed || seen.left != before.left || seen.right != before.right ||
-                      seen.top != before.top || seen.bottom != before.bottom;
-        }
-    }
-    if (seen.left >= seen.right || seen.top >= seen.bottom)
-        return {0, 0, 0, 0};
-    return seen;
-}
-
 void PlotSurface::RenderPending() const
 {
     if (!picture_ || rendered_ == operations_.size())
         return;
+    const std::span<const Operation> pending = std::span(operations_).subspan(rendered_);
     // Each text's box and each fill paints every pixel of its rectangle; a
     // line hides nothing. The pending ones in device pixels:
-    const std::size_t pending = operations_.size() - rendered_;
-    std::vector<PixelRect> covers(pending, PixelRect{0, 0, 0, 0});
-    for (std::size_t i = 0; i < pending; ++i) {
-        const Operation &op = operations_[rendered_ + i];
+    std::vector<PixelRect> covers(pending.size(), PixelRect{0, 0, 0, 0});
+    for (std::size_t k = 0; k < pending.size(); ++k) {
+        const Operation &op = pending[k];
         if (op.kind != Operation::Kind::Line)
-            covers[i] = DeviceRect(op.kind == Operation::Kind::Text ? TextBox(op) : PixelRect{op.a, op.b, op.c, op.d});
+            covers[k] = DeviceRect(op.kind == Operation::Kind::Text ? TextBox(op) : PixelRect{op.a, op.b, op.c, op.d});
     }
     // What is seen of each pending text, and its glyphs there, all asked for
-    // at once.
-    std::vector<PixelRect> seen(pending);
-    std::vector<std::size_t> maskStart(seen.size());
+    // at once; each window's mask lies in `coverage` at its own offset.
+    std::vector<PixelRect> seen(pending.size());
+    std::vector<std::size_t> maskStart(pending.size());
     std::vector<TextPainter::GlyphWindow> windows;
+    std::vector<std::size_t> windowMaskStart;
     std::size_t maskBytes = 0;
-    for (std::size_t i = rendered_; i < operations_.size(); ++i) {
-        const Operation &op = operations_[i];
+    for (std::size_t k = 0; k < pending.size(); ++k) {
+        const Operation &op = pending[k];
         if (op.kind != Operation::Kind::Text)
             continue;
-        PixelRect &part = seen[i - rendered_];
-        const PixelRect &box = covers[i - rendered_];
-        part = SeenPart(box, std::span(covers).subspan(i - rendered_ + 1));
+        const PixelRect &box = covers[k];
+        const PixelRect part = seen[k] =
+            SeenPart(box, picture_->width(), picture_->height(), std::span(covers).subspan(k + 1));
         if (part.left >= part.right)
             continue;
         const std::string text = TextOf(op);
@@ -194,23 +197,20 @@ void PlotSurface::RenderPending() const
         windows.push_back({text, pixels, baseline,
                            {part.left - box.left, part.top - box.top, part.right - box.left, part.bottom - box.top},
                            nullptr});
-        maskStart[i - rendered_] = maskBytes;
+        maskStart[k] = maskBytes;
+        windowMaskStart.push_back(maskBytes);
         maskBytes += static_cast<std::size_t>(part.right - part.left) * static_cast<std::size_t>(part.bottom - part.top);
     }
     std::vector<std::uint8_t> coverage(maskBytes, 0);
-    for (std::size_t i = rendered_, w = 0; i < operations_.size(); ++i) {
-        const PixelRect &part = seen[i - rendered_];
-        if (operations_[i].kind == Operation::Kind::Text && part.left < part.right)
-            windows[w++].mask = coverage.data() + maskStart[i - rendered_];
-    }
+    for (std::size_t w = 0; w < windows.size(); ++w)
+        windows[w].mask = coverage.data() + windowMaskStart[w];
     if (!windows.empty())
         text_.Coverage(windows);
-    for (std::size_t i = rendered_; i < operations_.size(); ++i) {
-        const Operation &op = operations_[i];
-        if (op.kind == Operation::Kind::Text)
-            DrawText(op, seen[i - rendered_], coverage.data() + maskStart[i - rendered_]);
+    for (std::size_t k = 0; k < pending.size(); ++k) {
+        if (pending[k].kind == Operation::Kind::Text)
+            DrawText(pending[k], seen[k], coverage.data() + maskStart[k]);
         else
-            Draw(op);
+            Draw(pending[k]);
     }
     rendered_ = operations_.size();
 }
@@ -233,6 +233,7 @@ void PlotSurface::Draw(const Operation &op) const
         }
         break;
     case Operation::Kind::Text:
+        // Texts need the batch's glyphs: DrawText draws them.
         break;
     case Operation::Kind::Fill:
         raster.Fill(DeviceRect({op.a, op.b, op.c, op.d}), op.colour);

@@ -8,15 +8,14 @@
 // Operations are kept as they come and rendered when the picture is looked
 // at, all that came since together: a text that later texts or fills hide
 // is then rasterised only where it can still be seen, and the front end
-// rasterises the texts' glyphs in one go. The pixels are those of drawing
-// each operation at once.
+// rasterises the texts' glyphs in one go. The pixels are the same as those
+// of drawing each operation as soon as it comes.
 #pragma once
 
 #include "plot/raster.h"
 #include "plot/render_scale.h"
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -39,13 +38,14 @@ public:
 
     // Null until the first drawing or erase creates the white picture; then
     // round(s * width) x round(s * height) device pixels at scale s, with
-    // every operation so far rendered.
+    // every operation so far rendered. Looking at the picture is what renders
+    // it, so the surface belongs to one thread.
     const Raster *picture() const;
 
-    // The render scale, 1 until set. Setting a different one renders every
-    // operation since the picture was created or last filled whole onto a
-    // new raster of the new size: the same pixels as drawing them afresh at
-    // that scale.
+    // The render scale, 1 until set. Setting a different one makes a new
+    // raster of the new size, on which every operation since the picture was
+    // created or last filled whole is rendered when the picture is next
+    // looked at: the same pixels as drawing them afresh at that scale.
     RenderScale scale() const { return scale_; }
     void SetScale(RenderScale scale);
 
@@ -122,10 +122,6 @@ private:
     void Record(const Operation &operation);
     // Renders the operations not yet on the raster.
     void RenderPending() const;
-    // The part of a text's device box, inside the raster, that none of the
-    // rectangles painted over after it hides: a rectangle holding all that
-    // can be seen of it, empty when nothing can.
-    PixelRect SeenPart(PixelRect box, std::span<const PixelRect> laterCovers) const;
     void Draw(const Operation &operation) const;
     void DrawText(const Operation &operation, PixelRect seen, const std::uint8_t *coverage) const;
     PixelRect DeviceRect(PixelRect rect) const;

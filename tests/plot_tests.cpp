@@ -289,7 +289,7 @@ void DrawGenerated(PlotSurface &surface, unsigned seed, const std::function<void
 {
     std::mt19937 random(seed);
     const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const char *const texts[] = {"0", "t/s", "h/m", "5.10", "449", "4485219164118246687", " 2.5E+0037"};
+    const char *const texts[] = {"0", "t/s", "h/m", "5.10", "449", "4485219164118246687", " 2.5E+0037", ""};
     const Rgb colours[] = {kBlack, kWhite, kRed, kBlue};
     const int count = pick(20, 120);
     for (int i = 0; i < count; ++i) {
@@ -1071,6 +1071,28 @@ private slots:
             QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("seed %1 at %2/%3: %4")
                                                           .arg(seed).arg(scale.numerator).arg(scale.denominator)
                                                           .arg(difference)));
+            // Looked at now and then, and now and then shown at another
+            // scale for a while: some operations are on the raster, some
+            // wait, when the scale changes.
+            PlotSurface interrupted(kWidth, kHeight, painter);
+            interrupted.SetScale(scale);
+            int step = 0;
+            DrawGenerated(interrupted, seed, [&] {
+                ++step;
+                if (step % 13 == 5)
+                    interrupted.picture();
+                if (step % 29 == 11) {
+                    interrupted.SetScale({3, 2});
+                    interrupted.picture();
+                }
+                if (step % 29 == 17)
+                    interrupted.SetScale(scale);
+            });
+            interrupted.SetScale(scale);
+            const QString changed = Difference(PictureOf(interrupted), PictureOf(oneAtATime));
+            QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("seed %1 at %2/%3, interrupted: %4")
+                                                       .arg(seed).arg(scale.numerator).arg(scale.denominator)
+                                                       .arg(changed)));
         }
     }
 
