@@ -150,13 +150,19 @@ const VrhPicture = (() => {
     return `${pixelSize}px ${FONT_FAMILY}`;
   }
 
+  // Texts made of these characters alone (the picture's numbers) may be cut
+  // short: none of them joins its neighbour into one glyph, as a ligature
+  // or a combining mark would. Any other text is drawn whole.
+  const CUTTABLE = /^[0-9.,+\-eE ]*$/;
+
   // The text's first characters, as many as can paint left of `right`: a
   // glyph whose pen, kerning included, starts half an em further right
   // paints nothing there (no glyph of the font reaches that far back), and
   // the characters before it are placed alike whatever follows them. The
   // advances are first summed without kerning, then the next character's
-  // pen is measured with it. `inkMeasure` has the font of `pixelSize`.
-  function textReaching(text, right, pixelSize) {
+  // pen is measured with it, by `context` set to the font of `pixelSize`.
+  function textReaching(context, text, right, pixelSize) {
+    if (!CUTTABLE.test(text)) return text;
     const characters = [...text];
     const reach = right + pixelSize / 2;
     const advance = (character) => (unitAdvance(character) * pixelSize) / EM_SIZE;
@@ -164,7 +170,7 @@ const VrhPicture = (() => {
     for (let pen = 0; length < characters.length && pen <= reach; length++) pen += advance(characters[length]);
     while (length < characters.length) {
       const through = characters.slice(0, length + 1).join("");
-      if (inkMeasure.measureText(through).width - advance(characters[length]) > reach) break;
+      if (context.measureText(through).width - advance(characters[length]) > reach) break;
       length++;
     }
     return length === characters.length ? text : characters.slice(0, length).join("");
@@ -179,6 +185,21 @@ const VrhPicture = (() => {
   // whole, and what it paints left or right of its window stays out of the
   // canvas or in its own band.
   function textCoverages(texts) {
+    const { bands, copies } = bandsOf(texts);
+    // A pass is as wide as its widest window: the widest go first.
+    bands.sort((a, b) => b.t.width - a.t.width);
+    for (let first = 0; first < bands.length;) {
+      const pass = passFrom(bands, first);
+      drawPass(bands.slice(first, pass.last), pass.width, pass.height);
+      first = pass.last;
+    }
+    for (const [from, to] of copies) to.mask.set(from.mask);
+  }
+
+  // The band each text needs, with what it draws; a text whose window is
+  // beside its ink needs none (its mask stays empty), and one alike another
+  // in all it draws is a copy of that one's mask.
+  function bandsOf(texts) {
     const bands = [];
     const firstOf = new Map();
     const copies = [];
@@ -188,7 +209,7 @@ const VrhPicture = (() => {
         font = fontOf(t.pixelSize);
         inkMeasure.font = font;
       }
-      const drawn = textReaching(t.text, t.left + t.width, t.pixelSize);
+      const drawn = textReaching(inkMeasure, t.text, t.left + t.width, t.pixelSize);
       // Texts that begin alike (a number on every column) often need the same
       // glyphs in the same window: drawn once.
       const key = [drawn, t.pixelSize, t.baseline, t.left, t.top, t.width, t.height].join("\u0000");
@@ -199,7 +220,8 @@ const VrhPicture = (() => {
       }
       firstOf.set(key, t);
       const ink = inkMeasure.measureText(drawn);
-      // (Measured ink where the browser tells it, else two sizes each way.)
+      // (The ink as the browser measures it, else twice the pixel size above
+      // and below the baseline.)
       const inkAscent = Number.isFinite(ink.actualBoundingBoxAscent) ? ink.actualBoundingBoxAscent : 2 * t.pixelSize;
       const inkDescent = Number.isFinite(ink.actualBoundingBoxDescent) ? ink.actualBoundingBoxDescent : 2 * t.pixelSize;
       const inkTop = t.baseline - Math.ceil(inkAscent) - INK_MARGIN;
@@ -217,45 +239,49 @@ const VrhPicture = (() => {
       const bottom = Math.max(t.top + t.height, inkBottom);
       bands.push({ t, drawn, top, height: bottom - top });
     }
-    // A pass is as wide as its widest window: the widest go first, and a
-    // pass takes none less than half as wide as its first.
-    bands.sort((a, b) => b.t.width - a.t.width);
-    for (let first = 0; first < bands.length;) {
-      let last = first, width = 1, height = 0;
-      const fits = (band) => height + band.height <= PASS_HEIGHT && width * (height + band.height) <= PASS_AREA &&
-        2 * band.t.width >= width;
-      while (last < bands.length && (last === first || fits(bands[last]))) {
-        width = Math.max(width, bands[last].t.width);
-        height += bands[last].height;
-        last++;
-      }
-      const context = glyphArea(width, height);
-      context.clearRect(0, 0, width, height);
-      font = "";
-      let y = 0;
-      for (let i = first; i < last; i++) {
-        const { t, drawn, top, height: bandHeight } = bands[i];
-        if (fontOf(t.pixelSize) !== font) {
-          font = fontOf(t.pixelSize);
-          context.font = font;
-        }
-        context.fillText(drawn, -t.left, y - top + t.baseline);
-        y += bandHeight;
-      }
-      const rgba = context.getImageData(0, 0, width, height).data;
-      y = 0;
-      for (let i = first; i < last; i++) {
-        const { t, top, height: bandHeight } = bands[i];
-        for (let row = 0; row < t.height; row++) {
-          const from = 4 * ((y + t.top - top + row) * width);
-          const to = row * t.width;
-          for (let x = 0; x < t.width; x++) t.mask[to + x] = rgba[from + 4 * x + 3];
-        }
-        y += bandHeight;
-      }
-      first = last;
+    return { bands, copies };
+  }
+
+  // The bands of the pass that starts at `first` (the bands sorted widest
+  // first): as many as fit a pass's height and area, none less than half as
+  // wide as the first, and the pass's size.
+  function passFrom(bands, first) {
+    let last = first, width = 1, height = 0;
+    const fits = (band) => height + band.height <= PASS_HEIGHT && width * (height + band.height) <= PASS_AREA &&
+      2 * band.t.width >= width;
+    while (last < bands.length && (last === first || fits(bands[last]))) {
+      width = Math.max(width, bands[last].t.width);
+      height += bands[last].height;
+      last++;
     }
-    for (const [from, to] of copies) to.mask.set(from.mask);
+    return { last, width, height };
+  }
+
+  // The bands drawn one below the other, read back together, and each
+  // window's coverage (the alpha) copied into its mask.
+  function drawPass(bands, width, height) {
+    const context = glyphArea(width, height);
+    context.clearRect(0, 0, width, height);
+    let font = "";
+    let y = 0;
+    for (const { t, drawn, top, height: bandHeight } of bands) {
+      if (fontOf(t.pixelSize) !== font) {
+        font = fontOf(t.pixelSize);
+        context.font = font;
+      }
+      context.fillText(drawn, -t.left, y - top + t.baseline);
+      y += bandHeight;
+    }
+    const rgba = context.getImageData(0, 0, width, height).data;
+    y = 0;
+    for (const { t, top, height: bandHeight } of bands) {
+      for (let row = 0; row < t.height; row++) {
+        const from = 4 * ((y + t.top - top + row) * width);
+        const to = row * t.width;
+        for (let x = 0; x < t.width; x++) t.mask[to + x] = rgba[from + 4 * x + 3];
+      }
+      y += bandHeight;
+    }
   }
 
   return { showPicture, rescale, watchDisplay, measureText, textCoverages, measureFont, FONT_FAMILY };

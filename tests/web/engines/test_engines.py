@@ -92,11 +92,14 @@ return b.width > 0 && b.height > 0 && b.left >= -0.5 && b.top >= -0.5 && b.right
 """
 
 # The page's texts asked for in windows, many at once and of several sizes
-# (so that they take more than one pass): every window's coverage is the
-# same bytes as that part of its text drawn whole and alone.
+# (so that they take more than one pass), numbers that begin alike in the
+# same windows, kerned capitals, ligatures and combining marks over wide
+# letters: every window's coverage is the same bytes as that part of its
+# text drawn whole and alone.
 TEXT_WINDOWS = """
-const cases = [['h/m', 16], ['t/s', 20], ['5.10', 61], ['123', 61], ['1', 61], ['449', 16], ['88888888', 30],
-               ['4500000000000000000', 61], ['AVAWAVA', 40]];
+const cases = [['h/m', 16], ['t/s', 20], ['5.10', 61], ['123', 61], ['1234', 61], ['1', 61], ['449', 16],
+               ['88888888', 30], ['4500000000000000000', 61], ['AVAWAVA', 40], ['fifty office', 30],
+               ['W\u030aW\u030aW\u030a', 60]];
 const whole = cases.map(([text, pixelSize]) => {
   const m = VrhPicture.measureText(text, pixelSize);
   return {text, pixelSize, baseline: m.ascent, left: 0, top: 0, width: m.advance, height: m.height,
@@ -114,7 +117,9 @@ for (const w of whole) {
   cut(w, 0, H >> 2, W, (3 * H) >> 2);
   cut(w, W - 1, H - 1, W, H);
 }
-for (let i = 0; i < 300; i++) cut(whole[3], i % 20, 0, Math.min(i % 20 + 4, whole[3].width), whole[3].height);
+for (const w of [whole[3], whole[4], whole[whole.length - 1]]) {
+  for (let i = 0; i < 300; i++) cut(w, i % 40, 0, Math.min(i % 40 + 4, w.width), w.height);
+}
 VrhPicture.textCoverages(windows);
 const unlike = [];
 for (const x of windows) {
