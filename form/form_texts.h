@@ -5,6 +5,7 @@
 #pragma once
 
 #include "form/form_view.h"
+#include "model/extended.h"
 
 #include <exception>
 #include <string>
@@ -46,6 +47,10 @@ std::string WithFinalStop(const std::string &text);
 // The error box's text for an error that ended an action: the error's own
 // text (std::exception::what) or "Unknown error", with its final stop.
 std::string ErrorBoxText(const std::exception_ptr &error);
+
+// A number as the red labels show it (FormatResult: two decimals), without
+// the exponent form's leading blank: "3.64", "-0.00", "5.0E+0036".
+std::string ShownNumber(Real value);
 
 // What a screen reader hears for a red label showing `text`: "t_v = 1.02 s",
 // "h_max = 5.10 m", or just "t_v" / "h_max" while it is empty.

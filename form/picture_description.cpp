@@ -1,7 +1,7 @@
 // The curves' sentences.
 #include "form/picture_description.h"
 
-#include "model/format.h"
+#include "form/form_texts.h"
 #include "plot/curve_colors.h"
 
 #include <array>
@@ -12,16 +12,6 @@ std::vector<CurveAccount> curvesShown;
 
 namespace {
 
-// A number as the red labels show it, without the exponent form's leading
-// blank.
-std::string Number(Real value)
-{
-    std::string text = FormatResult(value);
-    if (!text.empty() && text.front() == ' ')
-        text.erase(0, 1);
-    return text;
-}
-
 // The names of CurveColorTable's colours, in its order.
 constexpr std::array<const char *, CurveColorTable.size()> kColourNames = {
     "černá", "červená", "zelená", "modrá", "žlutá", "šedá", "fialová", "kaštanová", "purpurová",
@@ -30,20 +20,19 @@ constexpr std::array<const char *, CurveColorTable.size()> kColourNames = {
 std::string Sentence(std::size_t number, const CurveAccount &c)
 {
     const CurveSummary &s = c.summary;
-    std::string line = "Křivka " + std::to_string(number) + ", " + ColourName(c.colourIndex) + ": v0 = " +
-                       c.v0Text + ", k = " + c.kText;
+    std::string line = CurveName(number, c.colourIndex) + ": v0 = " + c.v0Text + ", k = " + c.kText;
     if (!c.errorText.empty() && s.steps == 0)
         return line + "; kreslení skončilo chybou dřív, než vznikl první bod: " + c.errorText;
-    line += "; nejvyšší bod " + Number(s.topHeight) + " m v čase " + Number(s.topTime) + " s";
+    line += "; nejvyšší bod " + ShownNumber(s.topHeight) + " m v čase " + ShownNumber(s.topTime) + " s";
     if (s.topAbovePicture)
         line += " (nad horním okrajem obrázku)";
     if (!c.errorText.empty())
         return line + "; kreslení skončilo chybou: " + c.errorText;
     switch (s.end) {
     case TraceEnd::Landed:
-        return line + "; dopad v čase " + Number(s.endTime) + " s.";
+        return line + "; dopad v čase " + ShownNumber(s.endTime) + " s.";
     case TraceEnd::Stopped:
-        return line + "; v čase " + Number(s.endTime) + " s opouští obrázek pravým okrajem.";
+        return line + "; v čase " + ShownNumber(s.endTime) + " s opouští obrázek pravým okrajem.";
     case TraceEnd::StepLimit:
         break;
     }
@@ -59,6 +48,11 @@ std::string ColourName(std::int32_t curveIndex)
         if (CurveColorTable[i] == colour)
             return kColourNames[i];
     return kColourNames[0];
+}
+
+std::string CurveName(std::size_t number, std::int32_t curveIndex)
+{
+    return "Křivka " + std::to_string(number) + ", " + ColourName(curveIndex);
 }
 
 std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &curves)

@@ -33,6 +33,10 @@ extern std::vector<CurveAccount> curvesShown;
 // The colour's Czech name, as PenColorFor picks it: "černá", "červená", …
 std::string ColourName(std::int32_t curveIndex);
 
+// A curve as every text names it: its number in the order drawn (from 1) and
+// its colour, "Křivka 2, zelená".
+std::string CurveName(std::size_t number, std::int32_t curveIndex);
+
 // One sentence per curve, or "Obrázek je prázdný." for none.
 std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &curves);
 
