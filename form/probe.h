@@ -4,10 +4,10 @@
 // and shows the readout, never touching the picture itself.
 //
 // Example: the curves of "Kreslení" with the initial inputs, then "Nové
-// zadání", k 0 and "Kreslení": the pointer at (263.5, 13) picks step 223 of
-// the green curve, the readout "Křivka 2, zelená: t = 1.00 s, h = 4.98 m,
-// v = -0.00 m/s"; Ctrl+Right then jumps to its landing, Up to the black
-// curve.
+// zadání", k 0 and "Kreslení": the pointer at (258.5, 12) picks step 218 of
+// the green curve, its top, with the readout "Křivka 2, zelená: t = 1.00 s,
+// h = 4.98 m, v = 0.01 m/s"; Ctrl+Right then jumps to its landing, Up to the
+// black curve.
 #pragma once
 
 #include "form/curve_steps.h"
@@ -59,7 +59,7 @@ public:
     // with a marker.
     const StepRow &MarkedRow() const;
     Rgb MarkedColour() const;
-    // "Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = -0.00 m/s", in the red
+    // "Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s", in the red
     // labels' two-decimal form; a step outside the picture says where it is
     // (" (nad horním okrajem obrázku)"). Empty without a marker.
     std::string Readout() const;
