@@ -40,6 +40,24 @@ inline constexpr const char *kQuitQuestion = "Opravdu chcete skončit?";
 // The picture control's name for a screen reader.
 inline constexpr const char *kPictureAccessibleName = "Graf výšky v závislosti na čase";
 
+// The picture's context menu (right click, the Menu key, a long press): the
+// data of the curves shown and the picture, to a file or the clipboard, and
+// on the page the link that draws the same curves again.
+inline constexpr const char *kSaveDataItem = "Uložit data (CSV)…";
+inline constexpr const char *kSavePictureItem = "Uložit obrázek (PNG)…";
+inline constexpr const char *kCopyPictureItem = "Kopírovat obrázek";
+inline constexpr const char *kCopyDataItem = "Kopírovat data";
+inline constexpr const char *kCopyLinkItem = "Kopírovat odkaz";
+// The file dialogs' captions and file types, and the names they offer.
+inline constexpr const char *kSaveDataCaption = "Uložit data";
+inline constexpr const char *kSavePictureCaption = "Uložit obrázek";
+inline constexpr const char *kDataFileType = "Data CSV (*.csv)";
+inline constexpr const char *kPictureFileType = "Obrázek PNG (*.png)";
+inline constexpr const char *kDataFileName = "vrh.csv";
+inline constexpr const char *kPictureFileName = "vrh.png";
+// A file that could not be written (a full disk, a folder without rights).
+inline constexpr const char *kNotSavedMessage = "Soubor se nepodařilo uložit.";
+
 // The error's text with a final "." when its last character's code is greater
 // than that of ".": "Floating point overflow" -> "Floating point overflow.".
 std::string WithFinalStop(const std::string &text);

@@ -155,7 +155,10 @@ private slots:
         QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
         QVERIFY(mainWindow->topHeightResult->text().isEmpty());
         QVERIFY(mainWindow->pictureControl->isVisible());
-        QVERIFY(!mainWindow->pictureControl->isEnabled());
+        // The picture takes the pointer (the probe, the context menu) and the
+        // keys once clicked, but Tab passes it by.
+        QVERIFY(mainWindow->pictureControl->isEnabled());
+        QCOMPARE(mainWindow->pictureControl->focusPolicy(), Qt::ClickFocus);
         QVERIFY(!Picture());
         for (PushButton *b : {mainWindow->drawButton, mainWindow->newInputButton, mainWindow->quitButton, mainWindow->eraseButton}) {
             QVERIFY(!b->isDefault());
@@ -190,7 +193,7 @@ private slots:
         if (row.kind != ControlKind::Label)
             QCOMPARE(w->size(), QSize(row.width, row.height));
         if (row.kind == ControlKind::Picture) {
-            QVERIFY(!w->isEnabled());
+            QVERIFY(w->isEnabled());
             QCOMPARE(w->accessibleName(), QString::fromUtf8(row.accessibleName));
             return;
         }

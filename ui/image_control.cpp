@@ -41,6 +41,11 @@ void ImageControl::paintEvent(QPaintEvent *)
     if (picture.isNull())
         return;
     const RenderScale scale = surface_.scale();
+    std::optional<Raster> over;
+    if (overlay_)
+        over = overlay_(*surface_.picture(), scale);
+    if (over)
+        picture = ImageOf(&*over);
     picture.setDevicePixelRatio(static_cast<double>(scale.numerator) / scale.denominator);
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), picture);

@@ -43,7 +43,9 @@ QWidget *MakeControl(const ControlLayout &row, QWidget *client)
     case ControlKind::Picture: {
         auto *picture = new ImageControl(geometry.size(), client);
         picture->move(geometry.topLeft());
-        picture->setEnabled(false);
+        // Takes the pointer for the probe and the context menu, and the keys
+        // once clicked; Tab passes it by.
+        picture->setFocusPolicy(Qt::ClickFocus);
         return picture;
     }
     case ControlKind::TextBox: {

@@ -12,6 +12,7 @@
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
 #include "ui/layout_builder.h"
+#include "ui/picture_probe.h"
 #include "ui/push_button.h"
 #include "ui/window_frame.h"
 
@@ -48,6 +49,7 @@ MainWindow::MainWindow(QWidget *parent)
     quitButton = client->findChild<PushButton *>(QStringLiteral("quitButton"));
     pictureControl = client->findChild<ImageControl *>(QStringLiteral("picture"));
     aboutAction = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
+    pictureProbe = new PictureProbe(pictureControl);
     ShowResult(Result::TimeToTop, std::string());
     ShowResult(Result::TopHeight, std::string());
     DescribePicture(PictureDescription(curvesShown), false);
@@ -122,6 +124,8 @@ void MainWindow::DescribePicture(const std::vector<std::string> &sentences, bool
     for (const std::string &sentence : sentences)
         lines << QString::fromStdString(sentence);
     pictureControl->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+    // The picture's curves are told whenever they change.
+    pictureProbe->SetCurves(curvesShown);
 }
 
 int MainWindow::OuterWidth() const

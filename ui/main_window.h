@@ -14,6 +14,7 @@ namespace vrh {
 
 class EntryField;
 class ImageControl;
+class PictureProbe;
 class PushButton;
 
 class MainWindow : public QMainWindow, public FormView {
@@ -47,6 +48,8 @@ public:
     PushButton *eraseButton;
     PushButton *quitButton;
     ImageControl *pictureControl;
+    // The probe and the context menu on the picture.
+    PictureProbe *pictureProbe;
     QAction *aboutAction;
 
     // What the buttons' actions read and change (form/form_view.h).

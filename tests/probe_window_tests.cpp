@@ -1,0 +1,213 @@
+// The probe and the context menu on the desktop's picture, on real widgets
+// (offscreen): the pointer and the arrow keys show the readout of the step
+// they pick, the marker is drawn over the picture and gone with the probe,
+// the menu offers its items, and the saved data and picture are right.
+#include "cli/data_command.h"
+#include "form/form_texts.h"
+#include "form/picture_description.h"
+#include "ui/application.h"
+#include "ui/about_window.h"
+#include "ui/entry_field.h"
+#include "ui/image_control.h"
+#include "ui/main_window.h"
+#include "ui/picture_probe.h"
+#include "ui/push_button.h"
+#include "ui/qt_text_painter.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sstream>
+
+using namespace vrh;
+
+namespace {
+
+// What the control shows now, marker and all.
+QImage Shown()
+{
+    return mainWindow->pictureControl->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString Readout()
+{
+    QLabel *readout = mainWindow->pictureProbe->readout();
+    return readout->isVisible() ? readout->text() : QString();
+}
+
+// The initial inputs, "Nové zadání", k 0 and "Kreslení": a black and a green
+// curve.
+void DrawTwoCurves()
+{
+    mainWindow->drawClicked();
+    mainWindow->newInputClicked();
+    mainWindow->kField->setText(QStringLiteral("0"));
+    mainWindow->drawClicked();
+}
+
+std::string DataOutput(const char *v0, const char *k)
+{
+    std::ostringstream out, err;
+    RunDataCommand({v0, k}, out, err);
+    return out.str() + err.str();
+}
+
+} // namespace
+
+class ProbeWindowTests : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        mainWindow = new MainWindow;
+        mainWindow->show();
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+        mainWindow->eraseClicked();
+        mainWindow->v0Field->setText(QStringLiteral("10"));
+        mainWindow->kField->setText(QStringLiteral("0.008"));
+    }
+
+    void cleanup()
+    {
+        mainWindow->hide();
+        delete mainWindow;
+        mainWindow = nullptr;
+    }
+
+    // The pointer over the green curve's top: its readout beside a marker in
+    // green; the pointer gone, the picture's pixels exactly as before.
+    void hoverShowsTheReadout()
+    {
+        DrawTwoCurves();
+        ImageControl *picture = mainWindow->pictureControl;
+        const QImage before = Shown();
+        QVERIFY(Readout().isEmpty());
+        QTest::mouseMove(picture, QPoint(258, 12));
+        QTRY_COMPARE(Readout(), QStringLiteral("Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s"));
+        QCOMPARE(mainWindow->pictureProbe->readout()->accessibleName(), Readout());
+        const QImage marked = Shown();
+        if (qEnvironmentVariableIsSet("VRH_PROBE_SCREENSHOT"))
+            mainWindow->grab().save(qEnvironmentVariable("VRH_PROBE_SCREENSHOT"));
+        QCOMPARE(marked.pixel(258, 9), qRgb(0, 128, 0));
+        QCOMPARE(marked.pixel(258, 9 + 4), qRgb(0, 0, 0)); // the marker's ring
+        QVERIFY(marked != before);
+        // The readout lies beside the marker, inside the picture.
+        const QRect box = mainWindow->pictureProbe->readout()->geometry();
+        QVERIFY(picture->rect().contains(box));
+        QVERIFY(!box.contains(QPoint(258, 9)));
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(picture, &leave);
+        QVERIFY(Readout().isEmpty());
+        QCOMPARE(Shown(), before);
+    }
+
+    // With the picture focused: Right starts at the last curve's start,
+    // Ctrl+Left is its top, Ctrl+Right its landing, Up the curve before at
+    // the same column, Left one step back.
+    void arrowKeysMoveAlongTheSteps()
+    {
+        DrawTwoCurves();
+        ImageControl *picture = mainWindow->pictureControl;
+        picture->setFocus();
+        QTRY_VERIFY(picture->hasFocus());
+        QTest::keyClick(picture, Qt::Key_Right);
+        QCOMPARE(Readout(), QStringLiteral("Křivka 2, zelená: t = 0.00 s, h = 0.00 m, v = 10.00 m/s"));
+        QTest::keyClick(picture, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(Readout(), QStringLiteral("Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s"));
+        QTest::keyClick(picture, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(Readout(), QStringLiteral("Křivka 2, zelená: t = 2.00 s, h = -0.02 m, v = -9.98 m/s"));
+        QTest::keyClick(picture, Qt::Key_Up);
+        QCOMPARE(Readout(), QStringLiteral("Křivka 1, černá: t = 1.63 s, h = -0.01 m, v = -9.91 m/s"));
+        QTest::keyClick(picture, Qt::Key_Left);
+        QCOMPARE(mainWindow->pictureProbe->probe().MarkedRow().step, 354);
+        // The keys stay with the picture: the fields keep their texts.
+        QCOMPARE(mainWindow->kField->text(), QStringLiteral("0"));
+        // Focus elsewhere: the marker goes.
+        mainWindow->kField->setFocus();
+        QTRY_VERIFY(Readout().isEmpty());
+    }
+
+    // A new drawing or an erase takes the marker away.
+    void newCurvesTakeTheMarkerAway()
+    {
+        mainWindow->drawClicked();
+        QTest::mouseMove(mainWindow->pictureControl, QPoint(100, 220));
+        QTRY_VERIFY(!Readout().isEmpty());
+        mainWindow->eraseClicked();
+        QVERIFY(Readout().isEmpty());
+        QVERIFY(!mainWindow->pictureProbe->probe().mark());
+    }
+
+    // The Menu key opens the menu with the four items; data needs a curve.
+    void contextMenu()
+    {
+        PictureProbe *probe = mainWindow->pictureProbe;
+        QCOMPARE(probe->saveDataAction->text(), QString::fromUtf8("Uložit data (CSV)…"));
+        QCOMPARE(probe->savePictureAction->text(), QString::fromUtf8("Uložit obrázek (PNG)…"));
+        QCOMPARE(probe->copyPictureAction->text(), QString::fromUtf8("Kopírovat obrázek"));
+        QCOMPARE(probe->copyDataAction->text(), QString::fromUtf8("Kopírovat data"));
+        for (const bool drawn : {false, true}) {
+            if (drawn)
+                mainWindow->drawClicked();
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                                      mainWindow->pictureControl->mapToGlobal(QPoint(10, 10)));
+            QApplication::sendEvent(mainWindow->pictureControl, &menuKey);
+            QTRY_VERIFY(probe->menu()->isVisible());
+            QCOMPARE(probe->saveDataAction->isEnabled(), drawn);
+            QCOMPARE(probe->copyDataAction->isEnabled(), drawn);
+            probe->menu()->hide();
+        }
+    }
+
+    // The saved data: a header per curve and vrh-data's own output, after
+    // the byte order mark; the picture: the picture as shown, without the
+    // marker that is on it; a file that cannot be written says so.
+    void savedDataAndPicture()
+    {
+        DrawTwoCurves();
+        QTest::mouseMove(mainWindow->pictureControl, QPoint(258, 12));
+        QTRY_VERIFY(!Readout().isEmpty());
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        PictureProbe *probe = mainWindow->pictureProbe;
+
+        QVERIFY(probe->SaveData(folder.filePath("vrh.csv")));
+        QFile data(folder.filePath("vrh.csv"));
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        const std::string expected = "\xEF\xBB\xBF\"Křivka 1, černá: v0 = 10, k = 0.008\"\n" + DataOutput("10", "0.008") +
+                                     "\n\"Křivka 2, zelená: v0 = 10, k = 0\"\n" + DataOutput("10", "0");
+        QCOMPARE(data.readAll().toStdString(), expected);
+
+        QVERIFY(probe->SavePicture(folder.filePath("vrh.png")));
+        QImage saved(folder.filePath("vrh.png"));
+        QCOMPARE(saved.size(), QSize(585, 441));
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+                 PictureImage(mainWindow->pictureControl->surface()).copy());
+        QCOMPARE(saved.pixel(258, 9), qRgb(0, 128, 0)); // the curve, without the marker's ring below it
+        QCOMPARE(saved.pixel(258, 9 + 4), qRgb(255, 255, 255));
+
+        QVERIFY(!probe->SaveData(folder.filePath("no-such-folder/vrh.csv")));
+        QVERIFY(!probe->SavePicture(folder.filePath("no-such-folder/vrh.png")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application application(argc, argv);
+    aboutWindow = new AboutWindow;
+    ProbeWindowTests tests;
+    const int status = QTest::qExec(&tests, argc, argv);
+    delete aboutWindow;
+    return status;
+}
+
+#include "probe_window_tests.moc"
