@@ -5,6 +5,7 @@
 // vrh-data byte for byte.
 #include "cli/data_command.h"
 #include "form/curves_csv.h"
+#include "form/curves_link.h"
 #include "form/picture_description.h"
 #include "form/probe.h"
 #include "form/probe_overlay.h"
@@ -314,6 +315,115 @@ TEST(ProbeOverlay, ReadoutBesideTheMarkerInsideThePicture)
         EXPECT_EQ(box.top, c.box.top) << c.scenario;
         EXPECT_EQ(box.right, c.box.right) << c.scenario;
         EXPECT_EQ(box.bottom, c.box.bottom) << c.scenario;
+    }
+}
+
+// The link's text for the curves shown, and the curves read back from it.
+TEST(CurvesLink, WrittenAndReadBack)
+{
+    struct LinkCase {
+        const char *scenario;
+        std::vector<Input> curves;
+        const char *link;
+    };
+    const LinkCase cases[] = {
+        {"NoCurve", {}, ""},
+        {"ANewInputBeforeEachFurtherCurve", {kReference, kNoResistance, kStrong}, "v0=10&k=0.008,0,0.1"},
+        {"AnotherV0EachListsThemAll", {{0, "10", "0.008"}, {2, "20", "0.008"}}, "v0=10,20&k=0.008,0.008"},
+        {"OtherColoursAreListed", {{0, "10", "0.008"}, {1, "10", "0"}}, "v0=10&k=0.008,0&c=0,1"},
+        {"AFirstCurveInAnotherColour", {{3, "10", "0"}}, "v0=10&k=0&c=3"},
+        {"SpacesAndSignsAsTyped", {{0, " 1e1", "+8E-3"}}, "v0=%201e1&k=%2B8E-3"},
+    };
+    for (const LinkCase &c : cases) {
+        SCOPED_TRACE(c.scenario);
+        const std::vector<CurveAccount> curves = Accounts(c.curves);
+        EXPECT_EQ(CurvesLink(curves), c.link);
+        if (c.curves.empty())
+            continue;
+        const std::optional<std::vector<LinkedCurve>> read = ReadCurvesLink(std::string("#").append(c.link));
+        ASSERT_TRUE(read.has_value());
+        ASSERT_EQ(read->size(), curves.size());
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            EXPECT_EQ((*read)[i].v0Text, curves[i].v0Text);
+            EXPECT_EQ((*read)[i].kText, curves[i].kText);
+            EXPECT_EQ((*read)[i].colourIndex, curves[i].colourIndex);
+        }
+    }
+}
+
+// A damaged or hostile link asks for nothing; a value that is no number is
+// still asked for (it is read, and answered, as a typed one).
+TEST(CurvesLink, DamagedLinksAskForNothing)
+{
+    std::string many = "v0=10&k=0";
+    for (int i = 1; i < 51; ++i)
+        many += ",0";
+    const std::string tooLong = std::string("v0=10&k=").append(4090, '1');
+    const std::string longValue = std::string("v0=10&k=0.").append(99, '1');
+    const std::string hostile[] = {
+        "", "#", "v0=10", "k=0", "v0=10&k=0&k=1", "v0=10&k=0&x=1", "v0=10&k=%zz", "v0=10&k=%2", "v0=10&k=%0A1",
+        "v0=10&k=0%7F", "v0=10&k=0\n", "v0=1,2,3&k=0,1", "v0=10&k=0,1&c=0", "v0=10&k=0,1&c=2,2", "v0=10&k=0&c=-1",
+        "v0=10&k=0&c=1001", "v0=10&k=0&c=x", "v0=10&k=0&", "v0&k=0", "v0=10&&k=0", many, tooLong, longValue,
+        "v0=10&k=<script>alert(1)</script>&c=0&c=1",
+    };
+    for (const std::string &link : hostile)
+        EXPECT_FALSE(ReadCurvesLink(link).has_value()) << link;
+    EXPECT_TRUE(ReadCurvesLink(many.substr(0, many.size() - 2)).has_value());
+    EXPECT_TRUE(ReadCurvesLink(longValue.substr(0, longValue.size() - 1)).has_value());
+
+    const std::optional<std::vector<LinkedCurve>> notANumber = ReadCurvesLink("v0=10&k=<b>,1,2");
+    ASSERT_TRUE(notANumber.has_value());
+    EXPECT_EQ((*notANumber)[0].kText, "<b>");
+}
+
+// The curves drawn again as a pupil would draw them; a value that does not
+// read draws nothing and gets the typed text's message from "Kreslení".
+TEST(CurvesLink, DrawnAsAPupilWould)
+{
+    struct DrawCase {
+        const char *scenario;
+        const char *link;
+        std::vector<std::string> steps;
+    };
+    const DrawCase cases[] = {
+        {"ThreeCurves", "v0=10&k=0.008,0,0.1",
+         {"v0=10", "k=0.008", "draw", "new", "v0=10", "k=0", "draw", "new", "v0=10", "k=0.1", "draw"}},
+        {"OtherColours", "v0=10,20&k=0,0&c=1,4",
+         {"new", "v0=10", "k=0", "draw", "new", "new", "v0=20", "k=0", "draw"}},
+        {"AnErrorEndsOnlyItsCurve", "v0=10&k=-0.02,0",
+         {"v0=10", "k=-0.02", "draw", "error", "new", "v0=10", "k=0", "draw"}},
+        {"AValueThatIsNoNumberDrawsNothing", "v0=10&k=0.008,0%2C5,0", {"v0=10", "k=0,5", "draw"}},
+        {"AnUnreadableV0", "v0=abc&k=0", {"v0=abc", "k=0", "draw"}},
+    };
+    for (const DrawCase &c : cases) {
+        SCOPED_TRACE(c.scenario);
+        std::vector<std::string> steps;
+        std::int32_t counter = 0;
+        std::string k;
+        const LinkedDrawing form{
+            [&](FormView::Field field, const std::string &text) {
+                std::string step = field == FormView::Field::V0 ? "v0=" : "k=";
+                steps.push_back(step.append(text));
+                if (field == FormView::Field::K)
+                    k = text;
+            },
+            [&] {
+                steps.push_back("new");
+                ++counter;
+            },
+            [&] {
+                steps.push_back("draw");
+                ++counter;
+                if (k == "-0.02")
+                    throw ArithmeticError(ArithmeticErrorKind::InvalidOperation);
+            },
+            [&] { return counter; },
+            [&](const std::exception_ptr &) { steps.push_back("error"); },
+        };
+        const std::optional<std::vector<LinkedCurve>> curves = ReadCurvesLink(c.link);
+        ASSERT_TRUE(curves.has_value());
+        DrawLinkedCurves(*curves, form);
+        EXPECT_EQ(steps, c.steps);
     }
 }
 
