@@ -128,8 +128,8 @@ std::string CurvesLink(const std::vector<CurveAccount> &curves)
 
 std::optional<std::vector<LinkedCurve>> ReadCurvesLink(std::string_view link)
 {
-    if (!link.empty() && link.front() == '#')
-        link.remove_prefix(1);
+    if (const std::size_t hash = link.find('#'); hash != std::string_view::npos)
+        link.remove_prefix(hash + 1);
     if (link.empty() || link.size() > kMaxLinkLength)
         return std::nullopt;
     std::optional<std::vector<std::string>> v0s, ks, colours;

@@ -45,8 +45,9 @@ struct LinkedCurve {
 // and at most one "c", a broken %XX or a control character, no k or more than kMaxLinkedCurves,
 // a v0 list neither of one value nor of one per k, a value longer than
 // kMaxLinkedValueLength, or colours that are not whole numbers from 0 to
-// kMaxLinkedColourIndex, one per k, each above the one before. A leading
-// "#" is skipped. The values are not read here: each is read as a typed one
+// kMaxLinkedColourIndex, one per k, each above the one before. Everything
+// up to the first "#" is skipped, so the page's whole address will do. The
+// values are not read here: each is read as a typed one
 // when it is drawn.
 std::optional<std::vector<LinkedCurve>> ReadCurvesLink(std::string_view link);
 

@@ -371,6 +371,11 @@ TEST(CurvesLink, DamagedLinksAskForNothing)
     EXPECT_TRUE(ReadCurvesLink(many.substr(0, many.size() - 2)).has_value());
     EXPECT_TRUE(ReadCurvesLink(longValue.substr(0, longValue.size() - 1)).has_value());
 
+    const std::optional<std::vector<LinkedCurve>> address =
+        ReadCurvesLink("https://skola.example/vrh/index.html?scale=1#v0=10&k=0.008,0");
+    ASSERT_TRUE(address.has_value());
+    EXPECT_EQ(address->size(), 2u);
+
     const std::optional<std::vector<LinkedCurve>> notANumber = ReadCurvesLink("v0=10&k=<b>,1,2");
     ASSERT_TRUE(notANumber.has_value());
     EXPECT_EQ((*notANumber)[0].kText, "<b>");

@@ -167,6 +167,30 @@ private slots:
         }
     }
 
+    // The command line's link draws its curves in their colours; a damaged
+    // one draws nothing and says nothing.
+    void linkDrawsItsCurves()
+    {
+        mainWindow->drawLinked("v0=10&k=0.008,0,0.1");
+        QCOMPARE(curvesShown.size(), std::size_t{3});
+        const std::int32_t colours[] = {0, 2, 4};
+        const char *ks[] = {"0.008", "0", "0.1"};
+        for (std::size_t i = 0; i < 3; ++i) {
+            QCOMPARE(curvesShown[i].colourIndex, colours[i]);
+            QCOMPARE(curvesShown[i].v0Text, std::string("10"));
+            QCOMPARE(curvesShown[i].kText, std::string(ks[i]));
+        }
+        QCOMPARE(mainWindow->kField->text(), QStringLiteral("0.1"));
+
+        mainWindow->eraseClicked();
+        for (const char *damaged : {"v0=10&k=0&c=5000", "v0=10", "v0=10&k=%0A", ""}) {
+            mainWindow->drawLinked(damaged);
+            QVERIFY(curvesShown.empty());
+            QVERIFY(mainWindow->kField->text().isEmpty());
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+    }
+
     // The saved data: a header per curve and vrh-data's own output, after
     // the byte order mark; the picture: the picture as shown, without the
     // marker that is on it; a file that cannot be written says so.

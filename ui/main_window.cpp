@@ -1,6 +1,8 @@
 // The main window and the program's start.
 #include "ui/main_window.h"
 
+#include "form/curves_link.h"
+#include "form/curve_counter.h"
 #include "form/form_actions.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
@@ -163,6 +165,20 @@ void MainWindow::aboutTriggered()
     aboutWindow->showModal();
 }
 
+void MainWindow::drawLinked(const std::string &link)
+{
+    const std::optional<std::vector<LinkedCurve>> curves = ReadCurvesLink(link);
+    if (!curves)
+        return;
+    DrawLinkedCurves(*curves, {
+        [this](Field field, const std::string &text) { FieldFor(field)->setText(QString::fromStdString(text)); },
+        [this] { newInputClicked(); },
+        [this] { drawClicked(); },
+        [] { return curveIndex; },
+        [](const std::exception_ptr &error) { Application::HandleException(error); },
+    });
+}
+
 void MainWindow::closeQuery(bool &canClose)
 {
     canClose = ConfirmQuit();
@@ -198,6 +214,11 @@ int RunProgram(int argc, char **argv)
     aboutWindow = new AboutWindow;
     QObject::connect(&application, &QGuiApplication::commitDataRequest, mainWindow, &MainWindow::commitData);
     mainWindow->show();
+    // The curves of a link, the page's address or the text after its "#":
+    // Vrh 'v0=10&k=0.008,0,0.1'
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        mainWindow->drawLinked(arguments.at(1).toStdString());
     const int status = application.exec();
     delete aboutWindow;
     delete mainWindow;

@@ -36,6 +36,10 @@ public:
     // for a Yes.
     void closeQuery(bool &canClose);
 
+    // Draws the curves of a link (form/curves_link.h), as if typed in and
+    // drawn; a damaged link draws nothing and says nothing.
+    void drawLinked(const std::string &link);
+
     // The session manager asks before a log-off or shut-down; a No refuses it.
     void commitData(QSessionManager &manager);
 
