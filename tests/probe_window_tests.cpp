@@ -93,6 +93,7 @@ private slots:
         QTRY_COMPARE(Readout(), QStringLiteral("Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s"));
         QCOMPARE(mainWindow->pictureProbe->readout()->accessibleName(), Readout());
         const QImage marked = Shown();
+        // The README's picture of the probe is this window, when asked for.
         if (qEnvironmentVariableIsSet("VRH_PROBE_SCREENSHOT"))
             mainWindow->grab().save(qEnvironmentVariable("VRH_PROBE_SCREENSHOT"));
         QCOMPARE(marked.pixel(258, 9), qRgb(0, 128, 0));
