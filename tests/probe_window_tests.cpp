@@ -15,8 +15,12 @@
 #include "ui/qt_text_painter.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -55,6 +59,28 @@ std::string DataOutput(const char *v0, const char *k)
     std::ostringstream out, err;
     RunDataCommand({v0, k}, out, err);
     return out.str() + err.str();
+}
+
+// Answers the file dialog that the next action brings up: with a path
+// (typed into its name field and accepted) or cancelled (empty path).
+void AnswerFileDialog(const QString &path, bool *seen)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, path, seen] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *seen = true;
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    poll->start(10);
 }
 
 } // namespace
@@ -190,6 +216,40 @@ private slots:
             QVERIFY(mainWindow->kField->text().isEmpty());
             QVERIFY(!QApplication::activeModalWidget());
         }
+    }
+
+    // The menu's items through the file dialog: a path saves there, a
+    // cancel saves nothing and says nothing; the copies go to the clipboard.
+    void menuItemsThroughTheDialogAndTheClipboard()
+    {
+        DrawTwoCurves();
+        PictureProbe *probe = mainWindow->pictureProbe;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath("tabulka.csv");
+
+        bool seen = false;
+        AnswerFileDialog(QString(), &seen);
+        probe->saveDataAction->trigger();
+        QVERIFY(seen);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QApplication::activeModalWidget());
+
+        seen = false;
+        AnswerFileDialog(path, &seen);
+        probe->saveDataAction->trigger();
+        QVERIFY(seen);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("\xEF\xBB\xBF\"K\xC5\x99ivka 1"));
+
+        probe->copyDataAction->trigger();
+        const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+        QCOMPARE(copied.substr(0, copied.find('\n')), std::string("\"Křivka 1, černá: v0 = 10, k = 0.008\""));
+        QVERIFY(copied.find(DataOutput("10", "0")) != std::string::npos);
+        probe->copyPictureAction->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 PictureImage(mainWindow->pictureControl->surface()).copy());
     }
 
     // The saved data: a header per curve and vrh-data's own output, after
