@@ -4,6 +4,11 @@
 //   screen_check plot SHOT X Y     checks the picture drawn with the initial
 //                                  inputs at content origin (X, Y): axes,
 //                                  marks, the curve's top and its even stroke
+//   screen_check probe SHOT X Y    the probe's marker on that curve's top
+//                                  step (216, 109): its black ring 5 pixels
+//                                  below, where the picture is white
+//   screen_check same SHOT OTHER X Y   the picture's pixels are the same in
+//                                  both screenshots
 #include <QGuiApplication>
 #include <QImage>
 
@@ -72,6 +77,26 @@ int Plot(const QImage &shot, int ox, int oy)
     return 0;
 }
 
+int Probe(const QImage &shot, int ox, int oy)
+{
+    const int px = ox + 184, py = oy + 64;
+    if (shot.pixel(px + 216, py + 114) != kBlack)
+        return Fail("no marker ring below the curve's top", 216, 114);
+    if (shot.pixel(px + 216, py + 116) == kBlack)
+        return Fail("a marker larger than its rim", 216, 116);
+    return 0;
+}
+
+int Same(const QImage &shot, const QImage &other, int ox, int oy)
+{
+    const int px = ox + 184, py = oy + 64;
+    for (int y = 0; y < 441; ++y)
+        for (int x = 0; x < 585; ++x)
+            if (shot.pixel(px + x, py + y) != other.pixel(px + x, py + y))
+                return Fail("the picture differs", x, y);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,5 +111,13 @@ int main(int argc, char **argv)
         return Origin(shot);
     if (std::strcmp(argv[1], "plot") == 0 && argc == 5)
         return Plot(shot, std::atoi(argv[3]), std::atoi(argv[4]));
+    if (std::strcmp(argv[1], "probe") == 0 && argc == 5)
+        return Probe(shot, std::atoi(argv[3]), std::atoi(argv[4]));
+    if (std::strcmp(argv[1], "same") == 0 && argc == 6) {
+        const QImage other = QImage(QString::fromLocal8Bit(argv[3])).convertToFormat(QImage::Format_RGB32);
+        if (other.size() != shot.size())
+            return Fail("screenshots of different sizes");
+        return Same(shot, other, std::atoi(argv[4]), std::atoi(argv[5]));
+    }
     return Fail("unknown check");
 }
