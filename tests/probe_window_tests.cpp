@@ -267,8 +267,9 @@ private slots:
         QVERIFY(probe->SaveData(folder.filePath("vrh.csv")));
         QFile data(folder.filePath("vrh.csv"));
         QVERIFY(data.open(QIODevice::ReadOnly));
-        const std::string expected = "\xEF\xBB\xBF\"Křivka 1, černá: v0 = 10, k = 0.008\"\n" + DataOutput("10", "0.008") +
-                                     "\n\"Křivka 2, zelená: v0 = 10, k = 0\"\n" + DataOutput("10", "0");
+        const std::string expected = "\xEF\xBB\xBF\"Křivka 1, černá: v0 = 10, k = 0.008\"\n" +
+                                     DataOutput("10", "0.008") + "\n\"Křivka 2, zelená: v0 = 10, k = 0\"\n" +
+                                     DataOutput("10", "0");
         QCOMPARE(data.readAll().toStdString(), expected);
 
         QVERIFY(probe->SavePicture(folder.filePath("vrh.png")));

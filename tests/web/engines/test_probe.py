@@ -49,7 +49,9 @@ CATCH_DOWNLOADS = """
 window.vrhTestBlobs = [];
 const make = URL.createObjectURL.bind(URL);
 URL.createObjectURL = (blob) => { window.vrhTestBlobs.push(blob); return make(blob); };
-HTMLAnchorElement.prototype.click = function () { window.vrhTestNames = (window.vrhTestNames || []).concat(this.download); };
+HTMLAnchorElement.prototype.click = function () {
+  window.vrhTestNames = (window.vrhTestNames || []).concat(this.download);
+};
 return true;"""
 
 OPEN_MENU = """
