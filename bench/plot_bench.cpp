@@ -45,10 +45,10 @@ constexpr Input kInputs[] = {
 
 void Draw(PlotSurface &surface, Real v0, Real k)
 {
-    std::int32_t curveIndex = 0;
     try {
         const ThrowResults r = ComputeThrow(v0);
-        DrawPlot(surface, curveIndex, v0, k, r, GeometryForControl(kPictureWidth, kPictureHeight), FormatResult(r.h_max));
+        DrawPlot(surface, kBlackRgb, v0, k, r, GeometryForControl(kPictureWidth, kPictureHeight),
+                 FormatResult(r.h_max));
     } catch (const ArithmeticError &) {
     }
 }

@@ -8,8 +8,6 @@
 
 namespace vrh {
 
-std::vector<CurveAccount> curvesShown;
-
 namespace {
 
 // A number as the red labels show it, without the exponent form's leading

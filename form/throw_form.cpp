@@ -1,9 +1,7 @@
 // The buttons' actions on the fields, the red labels and the picture.
-#include "form/form_actions.h"
+#include "form/throw_form.h"
 
-#include "form/curve_counter.h"
 #include "form/form_texts.h"
-#include "form/picture_description.h"
 
 #include "model/format.h"
 #include "model/frame.h"
@@ -32,7 +30,7 @@ private:
 
 } // namespace
 
-void DrawAction(FormView &view)
+void ThrowForm::Draw(FormView &view)
 {
     using Field = FormView::Field;
     PlotSurface &surface = view.Picture();
@@ -54,43 +52,47 @@ void DrawAction(FormView &view)
     const std::string hMaxText = FormatResult(results.h_max);
     view.ShowResult(FormView::Result::TimeToTop, FormatResult(results.t_v));
     view.ShowResult(FormView::Result::TopHeight, hMaxText);
-    curvesShown.push_back({curveIndex, view.FieldText(Field::V0), view.FieldText(Field::K),
-                           SummarizeCurve(*v0, *k, results, geometry, surface.controlWidth()), {}});
+    const std::int32_t colourIndex = curveIndex_;
+    curvesShown_.push_back({colourIndex, view.FieldText(Field::V0), view.FieldText(Field::K),
+                            SummarizeCurve(*v0, *k, results, geometry, surface.controlWidth()), {}});
+    // The drawing counts on even when it ends by an error: the next curve
+    // takes a further colour either way.
+    curveIndex_ = NextCurveIndex(curveIndex_);
     // The picture shows the very text that the h_max label now shows.
     const PictureRefresh refresh(view);
     try {
-        DrawPlot(surface, curveIndex, *v0, *k, results, geometry, hMaxText);
+        DrawPlot(surface, PenColorFor(colourIndex), *v0, *k, results, geometry, hMaxText);
     } catch (...) {
-        curvesShown.back().errorText = ErrorBoxText(std::current_exception());
-        view.DescribePicture(PictureDescription(curvesShown), true);
+        curvesShown_.back().errorText = ErrorBoxText(std::current_exception());
+        view.DescribePicture(PictureDescription(curvesShown_), true);
         throw;
     }
-    view.DescribePicture(PictureDescription(curvesShown), true);
+    view.DescribePicture(PictureDescription(curvesShown_), true);
 }
 
-void NewInputAction(FormView &view)
+void ThrowForm::NewInput(FormView &view)
 {
     view.SetFieldReadOnly(FormView::Field::V0, true);
     view.ClearField(FormView::Field::K);
     view.EnterField(FormView::Field::K);
-    curveIndex = NextCurveIndex(curveIndex);
+    curveIndex_ = NextCurveIndex(curveIndex_);
 }
 
-void EraseAction(FormView &view)
+void ThrowForm::Erase(FormView &view)
 {
     {
         const PictureRefresh refresh(view);
         ErasePlot(view.Picture(), view.OuterWidth(), view.OuterHeight());
     }
-    curvesShown.clear();
-    view.DescribePicture(PictureDescription(curvesShown), false);
+    curvesShown_.clear();
+    view.DescribePicture(PictureDescription(curvesShown_), false);
     view.ClearField(FormView::Field::V0);
     view.ClearField(FormView::Field::K);
     view.ShowResult(FormView::Result::TopHeight, "");
     view.ShowResult(FormView::Result::TimeToTop, "");
     view.SetFieldReadOnly(FormView::Field::V0, false);
     view.EnterField(FormView::Field::V0);
-    curveIndex = 0;
+    curveIndex_ = 0;
 }
 
 } // namespace vrh
