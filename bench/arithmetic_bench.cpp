@@ -4,7 +4,7 @@
 // step of the curve's hot loop (4 divisions, 6 multiplications, 4 additions
 // or subtractions, one rounding to an integer), one step depending on the
 // one before.
-#include "model/soft_extended.h"
+#include "numbers/soft_extended.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 //   ClickToScreen  a click through the event loop up to the picture's pixels
 //                  at the X server: run under Xvfb on the xcb platform
 //                  (bench/click_screen.sh); skipped on other platforms.
-#include "model/extended.h"
+#include "numbers/extended.h"
 #include "plot/curve_colors.h"
 #include "ui/main_window.h"
 #include "ui/application.h"

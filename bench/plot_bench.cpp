@@ -3,10 +3,10 @@
 // drawing bounds; and at the render scale of a whole screen, three piled
 // curves and a pile of the flights with a number in every column drawn again
 // at a new scale, and one drawing up to the painted screen image.
-#include "model/format.h"
-#include "model/frame.h"
-#include "model/reading.h"
-#include "model/throw.h"
+#include "throw/format.h"
+#include "throw/frame.h"
+#include "throw/reading.h"
+#include "throw/throw.h"
 #include "plot/curve_colors.h"
 #include "plot/plot_drawing.h"
 #include "form/window_layout.h"

@@ -9,7 +9,7 @@
 //    dopad v čase 1.63 s."
 #pragma once
 
-#include "model/trajectory.h"
+#include "throw/trajectory.h"
 
 #include <cstdint>
 #include <string>

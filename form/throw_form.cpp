@@ -3,10 +3,10 @@
 
 #include "form/form_texts.h"
 
-#include "model/format.h"
-#include "model/frame.h"
-#include "model/reading.h"
-#include "model/throw.h"
+#include "throw/format.h"
+#include "throw/frame.h"
+#include "throw/reading.h"
+#include "throw/throw.h"
 #include "plot/curve_colors.h"
 #include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"

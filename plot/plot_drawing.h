@@ -1,9 +1,9 @@
 // One drawing of a curve with its frame, and the erase.
 #pragma once
 
-#include "model/frame.h"
-#include "model/throw.h"
-#include "model/trajectory.h"
+#include "throw/frame.h"
+#include "throw/throw.h"
+#include "throw/trajectory.h"
 #include "plot/raster.h"
 
 #include <string>

@@ -10,7 +10,7 @@
 // words.
 #include "plot/raster.h"
 
-#include "model/uint128.h"
+#include "numbers/uint128.h"
 
 #include <algorithm>
 #include <bit>

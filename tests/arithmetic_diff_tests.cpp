@@ -13,9 +13,9 @@
 //
 // Environment: VRH_DIFF_SECONDS (seconds per operation, default 3) and
 // VRH_DIFF_SEED (the base seed, default fixed; decimal or 0x-hex).
-#include "model/arithmetic.h"
-#include "model/soft_extended.h"
-#include "model/uint128.h"
+#include "numbers/arithmetic.h"
+#include "numbers/soft_extended.h"
+#include "numbers/uint128.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +260,7 @@ std::span<const BinaryForm> FormsOf(Op op)
     return {};
 }
 
-// The x87 path's integer stores (model/arithmetic_x87.h), each run on a
+// The x87 path's integer stores (numbers/arithmetic_x87.h), each run on a
 // cleared status word: fistp in the nearest mode, and both truncating stores.
 using IntegerStore = std::uint16_t (*)(long double x, std::int64_t &result);
 

@@ -6,8 +6,8 @@
 // A mistyped hex digit would otherwise shift every result of the program.
 #if defined(__x86_64__)
 
-#include "model/constants.h"
-#include "model/extended.h"
+#include "throw/throw_constants.h"
+#include "numbers/extended.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // own points), its bounds, its messages and exit statuses. The exact top and
 // the functions it is made of have their own tests (elementary_tests.cpp).
 #include "cli/data_command.h"
-#include "model/trajectory.h"
+#include "throw/trajectory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // of named cases that holds on either arithmetic path (every value written as
 // its 80 bits), and on the x87 path glibc's printf, which is exact, as the
 // judge of many random values, digit counts and exact halfway cases.
-#include "model/decimal.h"
+#include "numbers/decimal.h"
 
 #include <gtest/gtest.h>
 

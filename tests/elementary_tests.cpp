@@ -1,17 +1,17 @@
-// Tests of the model's elementary functions (model/elementary.h) and of the
-// exact top made of them (model/exact_top.h). Their special and exact cases,
+// Tests of the model's elementary functions (numbers/elementary.h) and of the
+// exact top made of them (throw/exact_top.h). Their special and exact cases,
 // then their error against true values worked out with mpmath
 // (elementary_truth.inc, made by elementary_truth.py), measured in units of
 // 2^-64 of the true value, each function within its stated bound; the exact
 // tops against true tops. Every real is written as its 80 bits, so the tables
 // hold on either arithmetic path; on the x87 path the platform's libm also
 // judges many random arguments.
-#include "model/arithmetic.h"
-#include "model/constants.h"
-#include "model/decimal.h"
-#include "model/elementary.h"
-#include "model/exact_top.h"
-#include "model/reading.h"
+#include "numbers/arithmetic.h"
+#include "numbers/constants.h"
+#include "numbers/decimal.h"
+#include "numbers/elementary.h"
+#include "throw/exact_top.h"
+#include "throw/reading.h"
 #include "tests/real_text.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +141,7 @@ const TruthCase kTruth[] = {
 #include "tests/elementary_truth.inc"
 };
 
-// The bounds of model/elementary.h, in units of 2^-64 of the true value.
+// The bounds of numbers/elementary.h, in units of 2^-64 of the true value.
 const char *BoundInUnits(Function f)
 {
     switch (f) {

@@ -2,11 +2,11 @@
 // even 3-pixel stroke, where the curve stops near the right edge, the colour
 // sequence, erasing, errors in the middle of a drawing, and the line rules
 // that the drawing relies on.
-#include "model/format.h"
-#include "model/frame.h"
-#include "model/reading.h"
-#include "model/throw.h"
-#include "model/trajectory.h"
+#include "throw/format.h"
+#include "throw/frame.h"
+#include "throw/reading.h"
+#include "throw/throw.h"
+#include "throw/trajectory.h"
 #include "plot/curve_colors.h"
 #include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"

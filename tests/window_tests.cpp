@@ -2,8 +2,8 @@
 // control's place, caption and font, the drawing action, rejected inputs,
 // new input, erase, the error box, the confirmation before quitting and the
 // About window with its help text.
-#include "model/format.h"
-#include "model/frame.h"
+#include "throw/format.h"
+#include "throw/frame.h"
 #include "plot/curve_colors.h"
 #include "form/form_texts.h"
 #include "form/window_layout.h"

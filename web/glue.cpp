@@ -7,7 +7,7 @@
 #include "form/picture_description.h"
 #include "form/throw_form.h"
 #include "form/window_layout.h"
-#include "model/frame.h"
+#include "throw/frame.h"
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
 #include "plot/text_painter.h"

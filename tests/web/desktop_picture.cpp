@@ -13,8 +13,8 @@
 //   draw              "Kreslení" (an error becomes the error box's text)
 //   new               "Nové zadání"
 //   erase             "Mazání"
-#include "model/extended.h"
-#include "model/frame.h"
+#include "numbers/extended.h"
+#include "throw/frame.h"
 #include "form/form_texts.h"
 #include "form/throw_form.h"
 #include "form/window_layout.h"

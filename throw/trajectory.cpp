@@ -1,13 +1,13 @@
 // TraceCurve and TimeTicks with the arithmetic checks after every operation.
-#include "model/trajectory.h"
+#include "throw/trajectory.h"
 
-#include "model/arithmetic.h"
-#include "model/constants.h"
+#include "numbers/arithmetic.h"
+#include "throw/throw_constants.h"
 
 #include <algorithm>
 #include <limits>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 
 namespace {
 
@@ -177,4 +177,4 @@ CurveSummary SummarizeCurve(Real v0, Real k, const ThrowResults &results, PlotGe
     return summary;
 }
 
-VRH_MODEL_END
+VRH_PATH_END

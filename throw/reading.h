@@ -1,12 +1,12 @@
 // Reading a real number from the text of an entry field.
 #pragma once
 
-#include "model/extended.h"
+#include "numbers/extended.h"
 
 #include <optional>
 #include <string_view>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 
 // ReadReal reads the whole text as a number, or gives nothing.
 //
@@ -35,4 +35,4 @@ VRH_MODEL_BEGIN
 //           8 / 10^3); "10 ", "1e", "-", "", "0,008", "1.2.3", "1e5000" -> nothing.
 std::optional<Real> ReadReal(std::string_view text);
 
-VRH_MODEL_END
+VRH_PATH_END

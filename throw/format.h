@@ -1,11 +1,11 @@
 // The text of a result as the red labels and the plot show it.
 #pragma once
 
-#include "model/extended.h"
+#include "numbers/extended.h"
 
 #include <string>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 
 // FormatResult writes a finite value with exactly two decimals and a "."
 // (never a comma), without thousands separators, e.g. 1.02, 5.10, 0.00, -1.02.
@@ -34,4 +34,4 @@ VRH_MODEL_BEGIN
 // NaN and infinities give "NAN", "INF" and "-INF".
 std::string FormatResult(Real value);
 
-VRH_MODEL_END
+VRH_PATH_END

@@ -1,5 +1,5 @@
-// The operations that every formula of the model is written with, the same on
-// both arithmetic paths (see model/extended.h):
+// The operations that every formula is written with, the same on
+// both arithmetic paths (see numbers/extended.h):
 //
 //   Add, Sub, Mul, Div        one rounding to nearest (ties to even); an
 //                             invalid operation, a division by zero or an
@@ -22,22 +22,25 @@
 // and, computed from the bits alike on both paths, SignBit, IsFinite, Abs,
 // Negate and ILogb.
 //
-// For the model and its companion programs; the windows never compute.
+// For the numbers and the throw model above them; the windows never compute.
 #pragma once
 
-#include "model/extended.h"
+#include "numbers/extended.h"
+#include "numbers/extended_format.h"
+
+#include <bit>
 
 #if VRH_SOFT_ARITHMETIC
-#include "model/arithmetic_soft.h"
+#include "numbers/arithmetic_soft.h"
 #else
-#include "model/arithmetic_x87.h"
+#include "numbers/arithmetic_x87.h"
 #endif
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace detail {
 
-inline constexpr std::uint16_t kSignBit = 0x8000;
-inline constexpr std::uint16_t kExponentMask = 0x7FFF;
+using extended_format::kExponentMask;
+using extended_format::kSignBit;
 
 inline bool SignBit(Real x) { return (BitsOf(x).signExponent & kSignBit) != 0; }
 inline bool IsFinite(Real x) { return (BitsOf(x).signExponent & kExponentMask) != kExponentMask; }
@@ -69,9 +72,10 @@ inline int ILogb(Real x)
     const RealBits b = BitsOf(x);
     const int biased = b.signExponent & kExponentMask;
     if (biased != 0)
-        return biased - 16383;
-    return (63 - __builtin_clzll(b.mantissa)) - 16445;
+        return biased - extended_format::kExponentBias;
+    // A subnormal's value is mantissa * 2^(1 - kExponentBias - 63).
+    return (63 - std::countl_zero(b.mantissa)) + 1 - extended_format::kExponentBias - 63;
 }
 
 } // namespace detail
-VRH_MODEL_END
+VRH_PATH_END

@@ -1,11 +1,12 @@
-// Every constant of the model as its 80 bits: the same pattern on every
+// The number library's constants as their 80 bits (small whole numbers,
+// infinity, the default NaN, the powers of ten): the same pattern on every
 // processor and with either arithmetic path. On x86-64 a test checks each one
 // against the x87's own value of its decimal literal.
 #pragma once
 
-#include "model/extended.h"
+#include "numbers/extended.h"
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace constants {
 
 inline constexpr Real kZero = FromBits({0x0000, 0x0000000000000000});
@@ -19,14 +20,6 @@ inline constexpr Real kInfinity = FromBits({0x7FFF, 0x8000000000000000});
 // The x87's default NaN ("real indefinite"), the answer to an invalid
 // operation.
 inline constexpr Real kNaN = FromBits({0xFFFF, 0xC000000000000000});
-// 2^120: from here on a result is written in the exponent form.
-inline constexpr Real kExponentFormFrom = FromBits({0x3FFF + 120, 0x8000000000000000});
-
-inline constexpr Real kGravity = FromBits({0x4002, 0x9CF5C28F5C28F5C3});       // 9.81
-inline constexpr Real kHeightScaleDivisor = FromBits({0x4003, 0x9CF5C28F5C28F5C3}); // 19.62
-inline constexpr Real kForceFactor = FromBits({0xBFF7, 0xC49BA5E353F7CED9});   // -0.006
-inline constexpr Real kMassFactor = FromBits({0x3FF4, 0x9D495182A9930BE1});    // 0.0006
-
 // The extended values nearest to 10^n: n = 0 .. 31, 32 * (0 .. 15), 512 * (0 .. 9).
 inline constexpr Real kPow10Units[32] = {
     FromBits({0x3FFF, 0x8000000000000000}), FromBits({0x4002, 0xA000000000000000}),
@@ -65,4 +58,4 @@ inline constexpr Real kPow10FiveTwelves[10] = {
 };
 
 } // namespace constants
-VRH_MODEL_END
+VRH_PATH_END

@@ -1,13 +1,13 @@
 // ReadReal: syntax check and digit accumulation in extended precision.
-#include "model/reading.h"
+#include "throw/reading.h"
 
-#include "model/arithmetic.h"
-#include "model/constants.h"
-#include "model/pow10.h"
+#include "numbers/arithmetic.h"
+#include "numbers/constants.h"
+#include "numbers/pow10.h"
 
 #include <cstdint>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -80,4 +80,4 @@ std::optional<Real> ReadReal(std::string_view text)
     return negative ? Negate(value) : value;
 }
 
-VRH_MODEL_END
+VRH_PATH_END

@@ -1,15 +1,15 @@
 // The stepped height-against-time curve in pixels, and the whole-second marks.
 #pragma once
 
-#include "model/extended.h"
-#include "model/frame.h"
-#include "model/throw.h"
+#include "numbers/extended.h"
+#include "throw/frame.h"
+#include "throw/throw.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 
 struct CurvePoint {
     std::int32_t x;
@@ -110,4 +110,4 @@ struct TimeTick {
 // Example (W 485): t_flight 2.0387... gives (0, 0), (1, 218), (2, 436).
 std::vector<TimeTick> TimeTicks(const ThrowResults &results, PlotGeometry geometry);
 
-VRH_MODEL_END
+VRH_PATH_END

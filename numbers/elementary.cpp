@@ -1,15 +1,17 @@
 // Square root by Newton's method with the last bit settled in integers,
 // arc tangent by a table of atan(j/16) and a short series, ln(1 + y) as
-// 2 atanh(s) after a reduction by powers of two. Only the model's quiet
+// 2 atanh(s) after a reduction by powers of two. Only the library's quiet
 // operations and the bits of its reals take part, in a fixed order, so both
 // arithmetic paths give the same bits.
-#include "model/elementary.h"
+#include "numbers/elementary.h"
 
-#include "model/arithmetic.h"
-#include "model/constants.h"
-#include "model/uint128.h"
+#include "numbers/arithmetic.h"
+#include "numbers/constants.h"
+#include "numbers/uint128.h"
 
-VRH_MODEL_BEGIN
+#include <bit>
+
+VRH_PATH_BEGIN
 namespace {
 
 using constants::kHalf;
@@ -64,7 +66,7 @@ Real Scale(Real x, int n)
 std::int64_t Floor(Real x)
 {
     const RealBits b = BitsOf(x);
-    const int e = (b.signExponent & detail::kExponentMask) - 16383;
+    const int e = (b.signExponent & detail::kExponentMask) - extended_format::kExponentBias;
     if (e < 0)
         return 0;
     return static_cast<std::int64_t>(b.mantissa >> (63 - e));
@@ -120,7 +122,7 @@ Real Sqrt(Real x)
     // x = f * 2^(2j) with f in [1, 4), from the bits (subnormals normalized).
     const RealBits b = BitsOf(x);
     const int e = ILogb(x);
-    const std::uint64_t mantissa = b.mantissa << __builtin_clzll(b.mantissa);
+    const std::uint64_t mantissa = b.mantissa << std::countl_zero(b.mantissa);
     const int odd = e & 1;
     const Real f = FromBits({static_cast<std::uint16_t>(0x3FFF + odd), mantissa});
     const int j = (e - odd) / 2;
@@ -229,4 +231,4 @@ Real Atanh(Real x, Real oneMinusSquare)
 }
 
 } // namespace elementary
-VRH_MODEL_END
+VRH_PATH_END

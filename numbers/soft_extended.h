@@ -45,14 +45,16 @@
 //   {mantissa 0xAAAAAAAAAAAAAAAB, signExponent 0x3FFD} and leaves flags alone;
 //   Div(FromInt64(1), FromInt64(0), flags) gives +infinity and sets kDivideByZero.
 //
-// Add, Sub, Mul and Div are inline, for the throw's hot loop: they finish
+// Add, Sub, Mul and Div are inline, for hot loops: they finish
 // the common case (normal operands, a normal result) here and hand every
-// other case to the general paths in model/soft_extended.cpp, where one
+// other case to the general paths in numbers/soft_extended.cpp, where one
 // reading of the operands at the entry deals with the encodings above.
 #pragma once
 
-#include "model/uint128.h"
+#include "numbers/extended_format.h"
+#include "numbers/uint128.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace vrh::soft {
@@ -62,18 +64,18 @@ struct Extended {
     std::uint16_t signExponent;
 };
 
-inline constexpr unsigned kInvalid = 0x01u;
-inline constexpr unsigned kDivideByZero = 0x04u;
-inline constexpr unsigned kOverflow = 0x08u;
+inline constexpr unsigned kInvalid = extended_format::kInvalidFlag;
+inline constexpr unsigned kDivideByZero = extended_format::kDivideByZeroFlag;
+inline constexpr unsigned kOverflow = extended_format::kOverflowFlag;
 
 namespace detail {
 
 using U64 = std::uint64_t;
 
-inline constexpr int kBias = 16383;
-inline constexpr U64 kIntegerBit = U64{1} << 63;
+using extended_format::kIntegerBit;
+inline constexpr int kBias = extended_format::kExponentBias;
 
-// The general paths, out of line (model/soft_extended.cpp): every encoding
+// The general paths, out of line (numbers/soft_extended.cpp): every encoding
 // and every result range. The inline operations below take the common case
 // (normal operands, a normal result) themselves and hand the rest on.
 Extended AddGeneral(Extended a, Extended b, unsigned negateB, unsigned &flags);
@@ -91,7 +93,7 @@ inline bool BothNormal(unsigned fieldA, unsigned fieldB, U64 mantissaA, U64 mant
     return (fieldsNormal & static_cast<unsigned>((mantissaA & mantissaB) >> 63)) != 0;
 }
 
-inline int LeadingZeros(U64 x) { return __builtin_clzll(x); }
+inline int LeadingZeros(U64 x) { return std::countl_zero(x); }
 
 // mantissa.rest * 2^(exponent - kBias - 63), with the integer bit of the
 // mantissa set and rest the bits below its last one, rounded to nearest
@@ -117,8 +119,8 @@ inline bool RoundNormal(unsigned sign, int exponent, U64 mantissa, U64 rest, Ext
 // in all); the rest goes to the general path.
 inline Extended AddOrSub(Extended a, Extended b, unsigned negateB, unsigned &flags)
 {
-    const unsigned fieldA = a.signExponent & 0x7FFFu;
-    const unsigned fieldB = b.signExponent & 0x7FFFu;
+    const unsigned fieldA = a.signExponent & extended_format::kExponentMask;
+    const unsigned fieldB = b.signExponent & extended_format::kExponentMask;
     if (BothNormal(fieldA, fieldB, a.mantissa, b.mantissa)) [[likely]] {
         const bool subtract = (((a.signExponent ^ b.signExponent) >> 15) ^ negateB) != 0;
         // The larger magnitude first; it gives the sign.
@@ -202,8 +204,8 @@ inline Extended Sub(Extended a, Extended b, unsigned &flags) { return detail::Ad
 
 inline Extended Mul(Extended a, Extended b, unsigned &flags)
 {
-    const unsigned fieldA = a.signExponent & 0x7FFFu;
-    const unsigned fieldB = b.signExponent & 0x7FFFu;
+    const unsigned fieldA = a.signExponent & extended_format::kExponentMask;
+    const unsigned fieldB = b.signExponent & extended_format::kExponentMask;
     if (detail::BothNormal(fieldA, fieldB, a.mantissa, b.mantissa)) [[likely]] {
         UInt128 product = UInt128::Product(a.mantissa, b.mantissa);
         // Both integer bits set: the product is in [2^126, 2^128).
@@ -220,8 +222,8 @@ inline Extended Mul(Extended a, Extended b, unsigned &flags)
 
 inline Extended Div(Extended a, Extended b, unsigned &flags)
 {
-    const unsigned fieldA = a.signExponent & 0x7FFFu;
-    const unsigned fieldB = b.signExponent & 0x7FFFu;
+    const unsigned fieldA = a.signExponent & extended_format::kExponentMask;
+    const unsigned fieldB = b.signExponent & extended_format::kExponentMask;
     if (detail::BothNormal(fieldA, fieldB, a.mantissa, b.mantissa)) [[likely]] {
         // The dividend shifted so that the quotient has exactly 64 bits.
         const bool atLeast = a.mantissa >= b.mantissa;
@@ -251,7 +253,7 @@ std::int64_t TruncToInt64(Extended a, unsigned &flags);
 // Exact: every 64-bit integer fits the 64-bit mantissa. 0 gives +0.
 Extended FromInt64(std::int64_t n);
 
-// The comparisons of the x87 path (model/arithmetic_x87.h), with the flags
+// The comparisons of the x87 path (numbers/arithmetic_x87.h), with the flags
 // of its instructions; -0 equals +0, and unordered operands make each of
 // them false.
 //   Equal            fucomi, quiet: kInvalid only for a signalling NaN

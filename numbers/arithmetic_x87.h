@@ -1,4 +1,4 @@
-// The x87 path of the model's arithmetic: the FPU computes, and each checked
+// The x87 arithmetic path: the FPU computes, and each checked
 // operation is followed by a test of its sticky status flags, so a
 // computation stops at the very operation that failed.
 //
@@ -9,21 +9,21 @@
 // the operation cannot run after it). Volatile asm statements keep their
 // relative order, which chains operation after operation.
 //
-// Internal to the model; included through model/arithmetic.h only.
+// Internal to the number library; included through numbers/arithmetic.h only.
 #pragma once
 
-#include "model/extended.h"
+#include "numbers/extended.h"
+#include "numbers/extended_format.h"
 
 #include <cstdint>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace detail {
 
-// x87 status word bits that count as errors: IE (invalid, also stack fault),
-// ZE (zero divide), OE (overflow). DE, UE and PE (denormal, underflow,
-// inexact) are normal results.
-constexpr unsigned kInvalidFlag = 0x01u;
-constexpr unsigned kErrorFlags = kInvalidFlag | 0x04u | 0x08u;
+// The status word's bits that count as errors (IE, which a stack fault sets
+// too, ZE and OE).
+using extended_format::kErrorFlags;
+using extended_format::kInvalidFlag;
 
 // fnclex is slow on some processors (over a hundred cycles); reading the
 // status word is cheap, and flags are rarely up.
@@ -84,7 +84,7 @@ inline std::int64_t RoundToInt64(Real x)
 // the x86-64 baseline lacks; fistp does the same under a control word set to
 // truncate for that one store (and put back at once, so nothing else ever
 // sees it). Which one runs is asked of the processor once, when the program
-// starts (model/extended.cpp); until then processorHasFisttp reads false,
+// starts (numbers/extended.cpp); until then processorHasFisttp reads false,
 // which only picks fistp.
 extern const bool processorHasFisttp;
 
@@ -135,7 +135,7 @@ inline Real FromInt(std::int64_t n) { return static_cast<Real>(n); }
 //   Equal            fucomi, the quiet comparison of ==: only a signalling
 //                    NaN is invalid; a quiet NaN is simply unequal
 // An encoding the x87 does not support (an unnormal, a pseudo-infinity, a
-// pseudo-NaN) is invalid for both. The model never compares a NaN.
+// pseudo-NaN) is invalid for both. Callers never compare a NaN on purpose.
 inline bool Less(Real a, Real b)
 {
     bool above, unordered; // b above a
@@ -187,4 +187,4 @@ struct DeferredChecks {
 };
 
 } // namespace detail
-VRH_MODEL_END
+VRH_PATH_END

@@ -1,13 +1,14 @@
 // Texts of the arithmetic errors, as the user knows them from the error box,
 // the turning of a raised flag into the error, and (on the x87 path) which
 // truncating store the processor has.
-#include "model/arithmetic.h"
+#include "numbers/arithmetic.h"
+#include "numbers/extended_format.h"
 
 #if !VRH_SOFT_ARITHMETIC
 #include <cpuid.h>
 #endif
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 
 const char *ArithmeticErrorText(ArithmeticErrorKind kind) noexcept
 {
@@ -39,9 +40,9 @@ void RaiseForStatus(unsigned status)
     // Both paths report with the x87's status bits. Only the failing
     // operation raised a flag (they are cleared before a computation and
     // tested after every operation), so at most one is set.
-    if (status & 0x01u)
+    if (status & extended_format::kInvalidFlag)
         throw ArithmeticError(ArithmeticErrorKind::InvalidOperation);
-    if (status & 0x04u)
+    if (status & extended_format::kDivideByZeroFlag)
         throw ArithmeticError(ArithmeticErrorKind::DivisionByZero);
     throw ArithmeticError(ArithmeticErrorKind::Overflow);
 }
@@ -62,4 +63,4 @@ const bool processorHasFisttp = AskProcessorForFisttp();
 #endif
 
 } // namespace detail
-VRH_MODEL_END
+VRH_PATH_END

@@ -1,16 +1,16 @@
-// The portable path of the model's arithmetic: the x87's operations in plain
-// C++ (model/soft_extended.h), each tested at once, so a computation stops at
+// The portable arithmetic path: the x87's operations in plain
+// C++ (numbers/soft_extended.h), each tested at once, so a computation stops at
 // the very operation that failed, as on the x87.
 //
-// Internal to the model; included through model/arithmetic.h only.
+// Internal to the number library; included through numbers/arithmetic.h only.
 #pragma once
 
-#include "model/extended.h"
-#include "model/soft_extended.h"
+#include "numbers/extended.h"
+#include "numbers/soft_extended.h"
 
 #include <cstdint>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace detail {
 
 inline void CheckFlags(unsigned flags)
@@ -52,7 +52,7 @@ inline std::int64_t TruncToInt64(Real x)
 inline Real FromInt(std::int64_t n) { return soft::FromInt64(n); }
 
 // The x87 path's comparisons and flags (Equal quiet, Less and LessEqual
-// ordered; see model/arithmetic_x87.h), checked like the operations.
+// ordered; see numbers/arithmetic_x87.h), checked like the operations.
 inline bool Equal(Real a, Real b) { unsigned f = 0; const bool r = soft::Equal(a, b, f); CheckFlags(f); return r; }
 inline bool Less(Real a, Real b) { unsigned f = 0; const bool r = soft::Less(a, b, f); CheckFlags(f); return r; }
 inline bool LessEqual(Real a, Real b) { unsigned f = 0; const bool r = soft::LessEqual(a, b, f); CheckFlags(f); return r; }
@@ -73,4 +73,4 @@ struct DeferredChecks {
 };
 
 } // namespace detail
-VRH_MODEL_END
+VRH_PATH_END

@@ -1,10 +1,10 @@
 // Scaling by the three tables of powers of ten behind reading and formatting.
-#include "model/pow10.h"
+#include "numbers/pow10.h"
 
-#include "model/arithmetic.h"
-#include "model/constants.h"
+#include "numbers/arithmetic.h"
+#include "numbers/constants.h"
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace detail {
 
 Real ScalePow10(Real x, std::int64_t n)
@@ -26,4 +26,4 @@ Real ScalePow10(Real x, std::int64_t n)
 }
 
 } // namespace detail
-VRH_MODEL_END
+VRH_PATH_END

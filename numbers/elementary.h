@@ -1,8 +1,7 @@
 // Square root, arc tangent, inverse hyperbolic tangent and ln(1 + y) of the
-// model's reals, built from the model's own operations (each rounded once, to
-// nearest) in a fixed order, so that both arithmetic paths, on every
-// processor, give the very same bits; a platform's libm would not. The exact
-// top of vrh-data (model/exact_top.h) is made of them.
+// extended reals, built from the library's own operations (each rounded
+// once, to nearest) in a fixed order, so that both arithmetic paths, on every
+// processor, give the very same bits; a platform's libm would not.
 //
 // Accuracy, as relative error against the true value at the argument, in
 // units of 2^-64 (one unit is half an ulp to one ulp, by where the value lies
@@ -21,9 +20,9 @@
 // Log1p(1) = {0x3FFE, 0xB17217F7D1CF79AC} (ln 2).
 #pragma once
 
-#include "model/extended.h"
+#include "numbers/extended.h"
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace elementary {
 
 // +-0 keep their sign; +inf -> +inf; x < 0 -> NaN.
@@ -43,4 +42,4 @@ Real Log1p(Real y);
 Real Atanh(Real x, Real oneMinusSquare);
 
 } // namespace elementary
-VRH_MODEL_END
+VRH_PATH_END

@@ -1,10 +1,10 @@
 // ComputeThrow, operation by operation with the arithmetic checks.
-#include "model/throw.h"
+#include "throw/throw.h"
 
-#include "model/arithmetic.h"
-#include "model/constants.h"
+#include "numbers/arithmetic.h"
+#include "throw/throw_constants.h"
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 
 ThrowResults ComputeThrow(Real v0)
 {
@@ -20,4 +20,4 @@ ThrowResults ComputeThrow(Real v0)
     return r;
 }
 
-VRH_MODEL_END
+VRH_PATH_END

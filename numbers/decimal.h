@@ -2,11 +2,11 @@
 // lists: the same characters on every processor and either arithmetic path.
 #pragma once
 
-#include "model/extended.h"
+#include "numbers/extended.h"
 
 #include <string>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 
 // DecimalText writes x with `digits` significant digits (1 .. 40; others are
 // taken as the nearest of these), exactly as C's printf("%.<digits>Lg") does
@@ -26,4 +26,4 @@ VRH_MODEL_BEGIN
 // range (near 10^-4950 and 10^4932).
 std::string DecimalText(Real x, int digits = 21);
 
-VRH_MODEL_END
+VRH_PATH_END

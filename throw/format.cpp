@@ -1,13 +1,13 @@
 // FormatResult: digit string, decimal rounding, fixed and exponent forms.
-#include "model/format.h"
+#include "throw/format.h"
 
-#include "model/arithmetic.h"
-#include "model/constants.h"
-#include "model/pow10.h"
+#include "numbers/arithmetic.h"
+#include "throw/throw_constants.h"
+#include "numbers/pow10.h"
 
 #include <cstdint>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace {
 
 // Step 1: the magnitude as digits * 10^(scale - 17).
@@ -127,4 +127,4 @@ std::string FormatResult(Real value)
     return text;
 }
 
-VRH_MODEL_END
+VRH_PATH_END

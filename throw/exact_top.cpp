@@ -2,13 +2,13 @@
 // quiet operations, in a fixed order, so both arithmetic paths give the same
 // bits. A value out of range becomes infinity or NaN and prints as an empty
 // field.
-#include "model/exact_top.h"
+#include "throw/exact_top.h"
 
-#include "model/arithmetic.h"
-#include "model/constants.h"
-#include "model/elementary.h"
+#include "numbers/arithmetic.h"
+#include "numbers/constants.h"
+#include "numbers/elementary.h"
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace {
 
 using constants::kHalf;
@@ -123,4 +123,4 @@ std::optional<Top> ExactTop(Real v0, Real k)
     return Top{SignBit(v0) ? Negate(t) : t, h};
 }
 
-VRH_MODEL_END
+VRH_PATH_END

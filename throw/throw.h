@@ -1,9 +1,9 @@
 // Closed-form results of a vertical upward throw without air resistance.
 #pragma once
 
-#include "model/extended.h"
+#include "numbers/extended.h"
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 
 struct ThrowResults {
     Real t_v;      // time to the top, s:                 v0 / g
@@ -22,4 +22,4 @@ struct ThrowResults {
 // Example: v0 = 10 gives t_v = 1.0193679918..., h_max = 5.0968399592...
 ThrowResults ComputeThrow(Real v0);
 
-VRH_MODEL_END
+VRH_PATH_END

@@ -1,18 +1,18 @@
-// Extended reals of the throw model and the one error type that stops it.
+// The extended reals and the one error type that stops a computation.
 //
-// Every real quantity of the model is an x87 80-bit extended value (64-bit
+// Every real is an x87 80-bit extended value (64-bit
 // mantissa), rounded to nearest with ties to even. An invalid operation, a
 // division of a non-zero value by zero and an overflow are not quietly turned
 // into NaN or infinity: the computation stops at the failing operation with an
 // ArithmeticError that names the kind. Underflow and inexact results are normal.
 //
-// Two arithmetic paths give the very same bits, chosen when the model is built
+// Two arithmetic paths give the very same bits, chosen when the library is built
 // (VRH_SOFT_ARITHMETIC, set by the build's VRH_ARITHMETIC option):
 //   0  the x87 itself: Real is long double (x86-64 only, the fastest);
-//   1  portable C++ (model/soft_extended.h): Real is the same 80-bit format
+//   1  portable C++ (numbers/soft_extended.h): Real is the same 80-bit format
 //      held as a mantissa and a sign-and-exponent word, for any processor.
-// Every formula of the model is written once, against the operations of
-// model/arithmetic.h. Each path lives in its own inline namespace, so both can
+// Every formula is written once, against the operations of
+// numbers/arithmetic.h. Each path lives in its own inline namespace, so both can
 // be linked into one program and compared.
 #pragma once
 
@@ -29,17 +29,17 @@
 #endif
 
 #if VRH_SOFT_ARITHMETIC
-#include "model/soft_extended.h"
-#define VRH_MODEL_BEGIN namespace vrh { inline namespace soft_path {
+#include "numbers/soft_extended.h"
+#define VRH_PATH_BEGIN namespace vrh { inline namespace soft_path {
 #else
 #if !defined(__x86_64__)
 #error "the x87 arithmetic path needs x86-64; build with VRH_ARITHMETIC=soft"
 #endif
-#define VRH_MODEL_BEGIN namespace vrh { inline namespace x87_path {
+#define VRH_PATH_BEGIN namespace vrh { inline namespace x87_path {
 #endif
-#define VRH_MODEL_END } }
+#define VRH_PATH_END } }
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 
 #if VRH_SOFT_ARITHMETIC
 using Real = soft::Extended;
@@ -56,7 +56,7 @@ struct RealBits {
     friend bool operator==(RealBits, RealBits) = default;
 };
 
-// A real from its bits, and back: the one way constants enter the model, so
+// A real from its bits, and back: the one way constants enter a computation, so
 // that no compiler's or processor's reading of a decimal literal decides them.
 #if !VRH_SOFT_ARITHMETIC
 // long double in memory: the 80 bits, then padding up to its size.
@@ -104,16 +104,16 @@ private:
 
 const char *ArithmeticErrorText(ArithmeticErrorKind kind) noexcept;
 
-// The name of the arithmetic path this model was built with: "x87" or "soft".
+// The name of the arithmetic path this library was built with: "x87" or "soft".
 const char *ArithmeticPathName() noexcept;
 
 namespace detail {
 
-// Throws the ArithmeticError of the x87 status bits (IE 0x01, ZE 0x04, OE
-// 0x08) that a failing operation raised; both arithmetic paths report with
+// Throws the ArithmeticError of the x87 status bits (numbers/extended_format.h:
+// IE, ZE, OE) that a failing operation raised; both arithmetic paths report with
 // them.
 [[noreturn]] void RaiseForStatus(unsigned status);
 
 } // namespace detail
 
-VRH_MODEL_END
+VRH_PATH_END

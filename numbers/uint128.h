@@ -1,5 +1,5 @@
 // UInt128: an unsigned 128-bit integer with the few operations that the
-// model's integer arithmetic needs (the portable extended reals, the exact
+// number library's integer arithmetic needs (the portable extended reals, the exact
 // decimal digits, the last bit of the square root). Every operation is
 // exact or, for + and -, modulo 2^128.
 //

@@ -9,17 +9,17 @@
 //
 // Example: ScalePow10(1, -600) divides by 10^24, then by 10^64, then by 10^512.
 //
-// Internal to the model library.
+// Internal to the number library.
 #pragma once
 
-#include "model/extended.h"
+#include "numbers/extended.h"
 
 #include <cstdint>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace detail {
 
 Real ScalePow10(Real x, std::int64_t n);
 
 } // namespace detail
-VRH_MODEL_END
+VRH_PATH_END

@@ -3,14 +3,16 @@
 // big integer; far from 1 only the leading digits and how the rest compares
 // with a half are worked out, with binary big integers. Only the bits and
 // plain integers take part, so both arithmetic paths give the same characters.
-#include "model/decimal.h"
+#include "numbers/decimal.h"
 
-#include "model/uint128.h"
+#include "numbers/extended_format.h"
+#include "numbers/uint128.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace {
 
 constexpr std::uint32_t kLimbBase = 1'000'000'000; // nine decimal digits per limb
@@ -276,7 +278,7 @@ bool DividedByPowerOfFive(std::uint64_t m, int k, int t, std::uint64_t whole[3],
     // has the two limbs the estimates need; the dividend u = m * 2^(k + 64 +
     // c) gets a zero limb on top.
     const int n = five.Size() + 1;
-    const int c = __builtin_clzll(five.Limb(n - 2));
+    const int c = std::countl_zero(five.Limb(n - 2));
     std::uint64_t v[kMaxBinaryLimbs + 1];
     v[0] = 0;
     for (int i = 1; i < n; ++i) {
@@ -285,7 +287,7 @@ bool DividedByPowerOfFive(std::uint64_t m, int k, int t, std::uint64_t whole[3],
             v[i] |= five.Limb(i - 2) >> (64 - c);
     }
     const int at = k + 64 + c;
-    const int size = (at + 63 - __builtin_clzll(m)) / 64 + 2;
+    const int size = (at + 63 - std::countl_zero(m)) / 64 + 2;
     constexpr int kMaxQuotientLimbs = 6;
     if (size - n > kMaxQuotientLimbs)
         return false;
@@ -397,7 +399,7 @@ int WriteWhole(const std::uint64_t whole[3], char *out)
 // digits longer than `precision`, whose exact expansions are short anyway.
 int LeadingDigits(std::uint64_t m, int e, int precision, char *digits, int &exponent)
 {
-    const int bits = 64 - __builtin_clzll(m);
+    const int bits = 64 - std::countl_zero(m);
     // 2^(bits - 1 + e) <= value < 2^(bits + e): the value's decimal exponent
     // is this estimate or one more, so value * 10^s has `precision` digits
     // before the point, or one more: below 10^41 < 2^137.
@@ -433,7 +435,7 @@ int SignificantDigits(std::uint64_t m, int e, int precision, char *digits, int &
     const int zeros = __builtin_ctzll(m);
     m >>= zeros;
     e += zeros;
-    const int bits = 64 - __builtin_clzll(m);
+    const int bits = 64 - std::countl_zero(m);
     int count;
     if (e >= 0) {
         if (bits + e <= 64) {
@@ -539,18 +541,18 @@ std::string DecimalText(Real x, int digits)
 {
     const int precision = std::clamp(digits, 1, 40);
     const RealBits bits = BitsOf(x);
-    const bool negative = (bits.signExponent & 0x8000) != 0;
-    const int biased = bits.signExponent & 0x7FFF;
-    if (biased == 0x7FFF) {
+    const bool negative = (bits.signExponent & extended_format::kSignBit) != 0;
+    const int biased = bits.signExponent & extended_format::kExponentMask;
+    if (biased == extended_format::kExponentMask) {
         if ((bits.mantissa << 1) != 0)
             return negative ? "-nan" : "nan";
         return negative ? "-inf" : "inf";
     }
     if (bits.mantissa == 0)
         return negative ? "-0" : "0";
-    // value = mantissa * 2^(exponent - 16383 - 63); subnormals have the
-    // exponent of the smallest normal.
-    const int e = (biased == 0 ? 1 : biased) - 16383 - 63;
+    // value = mantissa * 2^(exponent - kExponentBias - 63); subnormals have
+    // the exponent of the smallest normal.
+    const int e = (biased == 0 ? 1 : biased) - extended_format::kExponentBias - 63;
     char text[kMaxDigits];
     int exponent;
     int count = SignificantDigits(bits.mantissa, e, precision, text, exponent);
@@ -558,4 +560,4 @@ std::string DecimalText(Real x, int digits)
     return Layout(negative, text, count, exponent, precision);
 }
 
-VRH_MODEL_END
+VRH_PATH_END

@@ -3,7 +3,7 @@
 // to the subnormal grid), the four operations for every encoding and result
 // range, the integer conversions and the comparisons, with the x87's masked
 // responses and NaN rules.
-#include "model/soft_extended.h"
+#include "numbers/soft_extended.h"
 
 namespace vrh::soft {
 namespace {
@@ -14,10 +14,10 @@ using detail::LeadingZeros;
 using detail::QuotientRemainder;
 using detail::U64;
 
-constexpr unsigned kExpMask = 0x7FFFu;
-constexpr unsigned kSignBit = 0x8000u;
-constexpr U64 kIntegerBit = U64{1} << 63;
-constexpr U64 kQuietBit = U64{1} << 62;
+constexpr unsigned kExpMask = extended_format::kExponentMask;
+constexpr unsigned kSignBit = extended_format::kSignBit;
+using extended_format::kIntegerBit;
+using extended_format::kQuietBit;
 constexpr U64 kHalf = U64{1} << 63;
 
 // The masked response to an invalid operation ("real indefinite").

@@ -1,13 +1,13 @@
 // The exact top of the stepped motion, for vrh-data: computed with the model's
-// own operations and elementary functions (model/elementary.h), so that both
+// own operations and elementary functions (numbers/elementary.h), so that both
 // arithmetic paths give the very same bits.
 #pragma once
 
-#include "model/extended.h"
+#include "numbers/extended.h"
 
 #include <optional>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 
 // The top of the motion that the drawing steps, v' = -10 (1 + k v^2) on the
 // way up, in closed form:
@@ -29,4 +29,4 @@ struct Top {
 };
 std::optional<Top> ExactTop(Real v0, Real k);
 
-VRH_MODEL_END
+VRH_PATH_END
