@@ -5,13 +5,14 @@
 // responses and NaN rules.
 #include "numbers/soft_extended.h"
 
+#include <optional>
+
 namespace vrh::soft {
 namespace {
 
 using detail::DivideNormalised;
 using detail::kBias;
 using detail::LeadingZeros;
-using detail::QuotientRemainder;
 using detail::U64;
 
 constexpr unsigned kExpMask = extended_format::kExponentMask;
@@ -292,7 +293,7 @@ Extended DivGeneral(Extended a, Extended b, unsigned &flags)
     } else {
         --exponent;
     }
-    const QuotientRemainder qr = DivideNormalised(high, low, y.mantissa);
+    const QuotientAndRemainder<U64> qr = DivideNormalised(high, low, y.mantissa);
     // What is left, as a fraction of one unit: zero, below or above a half
     // (never exactly a half, see Div).
     U64 rest = 0;
@@ -303,21 +304,41 @@ Extended DivGeneral(Extended a, Extended b, unsigned &flags)
 
 } // namespace detail
 
-std::int64_t RoundToInt64(Extended a, unsigned &flags)
+namespace {
+
+// What both conversions to a 64-bit integer read first: the sign and the
+// power of an operand, value = mantissa * 2^(power - 63). Nothing for an
+// operand whose answer is INT64_MIN: an unsupported one, a NaN, an infinity
+// or a magnitude of 2^63 or more, each invalid, and -2^63 itself, which fits.
+struct IntegerOperand {
+    bool negative;
+    int power;
+};
+
+std::optional<IntegerOperand> ReadIntegerOperand(Extended &a, unsigned &flags)
 {
     if (!ReadOperand(a)) [[unlikely]] {
         flags |= kInvalid;
-        return INT64_MIN;
+        return std::nullopt;
     }
-    const int exponent = a.signExponent & kExpMask;
     const bool negative = (a.signExponent & kSignBit) != 0;
-    const int power = exponent - kBias; // value = mantissa * 2^(power - 63)
+    const int power = (a.signExponent & kExpMask) - kBias;
     if (power >= 63) {
-        // NaNs and infinities too; only -2^63 itself fits.
         if (!(negative && power == 63 && a.mantissa == kIntegerBit))
             flags |= kInvalid;
-        return INT64_MIN;
+        return std::nullopt;
     }
+    return IntegerOperand{negative, power};
+}
+
+} // namespace
+
+std::int64_t RoundToInt64(Extended a, unsigned &flags)
+{
+    const std::optional<IntegerOperand> operand = ReadIntegerOperand(a, flags);
+    if (!operand)
+        return INT64_MIN;
+    const auto [negative, power] = *operand;
     if (power < -1) // below a half (subnormals and zeros too)
         return 0;
     const int shift = 63 - power; // 1..64
@@ -336,18 +357,10 @@ std::int64_t RoundToInt64(Extended a, unsigned &flags)
 
 std::int64_t TruncToInt64(Extended a, unsigned &flags)
 {
-    if (!ReadOperand(a)) [[unlikely]] {
-        flags |= kInvalid;
+    const std::optional<IntegerOperand> operand = ReadIntegerOperand(a, flags);
+    if (!operand)
         return INT64_MIN;
-    }
-    const int exponent = a.signExponent & kExpMask;
-    const bool negative = (a.signExponent & kSignBit) != 0;
-    const int power = exponent - kBias;
-    if (power >= 63) {
-        if (!(negative && power == 63 && a.mantissa == kIntegerBit))
-            flags |= kInvalid;
-        return INT64_MIN;
-    }
+    const auto [negative, power] = *operand;
     if (power < 0)
         return 0;
     const auto value = static_cast<std::int64_t>(a.mantissa >> (63 - power));

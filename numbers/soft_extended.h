@@ -175,12 +175,7 @@ inline Extended AddOrSub(Extended a, Extended b, unsigned negateB, unsigned &fla
 // most 2^16 + 3; the exact remainder, under 2^81, times R gives the missing
 // part less at most one; a last comparison adds that one. The bounds hold
 // whatever way the double division rounds, so only integers decide the bits.
-struct QuotientRemainder {
-    U64 quotient;
-    U64 remainder;
-};
-
-inline QuotientRemainder DivideNormalised(U64 high, U64 low, U64 divisor)
+inline QuotientAndRemainder<U64> DivideNormalised(U64 high, U64 low, U64 divisor)
 {
     const double top = static_cast<double>(static_cast<std::int64_t>(divisor >> 11)); // 2^52..2^53
     const U64 reciprocal = static_cast<U64>(static_cast<std::int64_t>(0x1p114 / top)) - 4096;
@@ -227,7 +222,7 @@ inline Extended Div(Extended a, Extended b, unsigned &flags)
     if (detail::BothNormal(fieldA, fieldB, a.mantissa, b.mantissa)) [[likely]] {
         // The dividend shifted so that the quotient has exactly 64 bits.
         const bool atLeast = a.mantissa >= b.mantissa;
-        const detail::QuotientRemainder qr = detail::DivideNormalised(
+        const QuotientAndRemainder<detail::U64> qr = detail::DivideNormalised(
             a.mantissa >> atLeast, atLeast ? a.mantissa << 63 : 0, b.mantissa);
         // Up when the remainder is at least half the divisor (never exactly
         // half: that would need a 65-bit odd quotient of 64-bit mantissas).

@@ -30,9 +30,10 @@
 
 namespace vrh {
 
-template <class T>
+// A division's two results; the remainder is below the divisor.
+template <class Quotient>
 struct QuotientAndRemainder {
-    T quotient;
+    Quotient quotient;
     std::uint64_t remainder;
 };
 
