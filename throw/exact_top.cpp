@@ -5,7 +5,7 @@
 #include "throw/exact_top.h"
 
 #include "numbers/arithmetic.h"
-#include "numbers/constants.h"
+#include "throw/throw_constants.h"
 #include "numbers/elementary.h"
 
 VRH_PATH_BEGIN
@@ -17,6 +17,7 @@ using constants::kMinusOne;
 using constants::kNaN;
 using constants::kOne;
 using constants::kTen;
+using constants::kTwenty;
 using constants::kZero;
 using detail::QuietAdd;
 using detail::QuietDiv;
@@ -59,11 +60,10 @@ ExactProduct TwoProduct(Real a, Real b)
 // in two divisions, so that a tiny top does not come out as 0.
 Real HeightOfTop(Real logarithm, Real k)
 {
-    const Real twenty = detail::FromInt(20);
-    const Real twentyK = QuietMul(twenty, k);
+    const Real twentyK = QuietMul(kTwenty, k);
     if (detail::IsFinite(twentyK))
         return QuietDiv(logarithm, twentyK);
-    return QuietDiv(QuietDiv(logarithm, k), twenty);
+    return QuietDiv(QuietDiv(logarithm, k), kTwenty);
 }
 
 } // namespace
@@ -78,9 +78,8 @@ std::optional<Top> ExactTop(Real v0, Real k)
 
     if (!IsFinite(v0) || !IsFinite(k))
         return Top{kNaN, kNaN};
-    const Real twenty = FromInt(20);
     if (detail::Equal(k, kZero))
-        return Top{QuietDiv(v0, kTen), QuietDiv(QuietMul(v0, v0), twenty)};
+        return Top{QuietDiv(v0, kTen), QuietDiv(QuietMul(v0, v0), kTwenty)};
     const Real kv2 = QuietMul(QuietMul(k, v0), v0);
     if (IsNan(kv2) || detail::LessEqual(kv2, kMinusOne))
         return std::nullopt;
@@ -90,7 +89,7 @@ std::optional<Top> ExactTop(Real v0, Real k)
     // k v0^2 would be subnormal.
     if (detail::Less(Abs(kv2), kTinyKv2)) {
         const Real t = QuietMul(QuietDiv(v0, kTen), QuietSub(kOne, QuietDiv(kv2, FromInt(3))));
-        const Real h = QuietMul(QuietDiv(QuietMul(v0, v0), twenty), QuietSub(kOne, QuietMul(kv2, kHalf)));
+        const Real h = QuietMul(QuietDiv(QuietMul(v0, v0), kTwenty), QuietSub(kOne, QuietMul(kv2, kHalf)));
         return Top{t, h};
     }
     const Real root = Sqrt(Abs(k));
