@@ -6,6 +6,7 @@
 
 #include "numbers/arithmetic.h"
 #include "numbers/decimal.h"
+#include "throw/error_text.h"
 #include "throw/exact_top.h"
 #include "throw/format.h"
 #include "throw/frame.h"
@@ -288,7 +289,7 @@ int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std:
         });
     } catch (const ArithmeticError &e) {
         out.flush();
-        err << e.what() << ".\n";
+        err << WithFinalStop(e.what()) << '\n';
         return kDataArithmeticError;
     }
     if (end == TraceEnd::StepLimit) {
