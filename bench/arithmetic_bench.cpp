@@ -1,4 +1,4 @@
-// Speed of the portable extended arithmetic (model/soft_extended): each
+// Speed of the portable extended arithmetic (numbers/soft_extended): each
 // operation on independent operands of the throw's usual sizes (1e-3..1e3),
 // each one as a chain where every result feeds the next operation, and a
 // step of the curve's hot loop (4 divisions, 6 multiplications, 4 additions

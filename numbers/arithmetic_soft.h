@@ -55,7 +55,13 @@ inline Real FromInt(std::int64_t n) { return soft::FromInt64(n); }
 // ordered; see numbers/arithmetic_x87.h), checked like the operations.
 inline bool Equal(Real a, Real b) { unsigned f = 0; const bool r = soft::Equal(a, b, f); CheckFlags(f); return r; }
 inline bool Less(Real a, Real b) { unsigned f = 0; const bool r = soft::Less(a, b, f); CheckFlags(f); return r; }
-inline bool LessEqual(Real a, Real b) { unsigned f = 0; const bool r = soft::LessEqual(a, b, f); CheckFlags(f); return r; }
+inline bool LessEqual(Real a, Real b)
+{
+    unsigned f = 0;
+    const bool r = soft::LessEqual(a, b, f);
+    CheckFlags(f);
+    return r;
+}
 
 // The curve's hot loop: here every operation is tested at once, which is
 // already the first failure, so the test at the end of a step has nothing

@@ -1,4 +1,4 @@
-// The portable extended arithmetic (model/soft_extended) against the x87
+// The portable extended arithmetic (numbers/soft_extended) against the x87
 // itself: named cases with known bits first, then time-bounded runs of
 // generated operands aimed at rounding ties (exact ones, on the subnormal grid
 // too), quotients near half a unit, the overflow and underflow thresholds,
@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <chrono>
 #include <cinttypes>
@@ -565,7 +566,7 @@ Extended ComposeInteger(unsigned sign, U64 integer, int scale)
 {
     if (integer == 0)
         return V(static_cast<std::uint16_t>(sign << 15), 0);
-    const int lz = __builtin_clzll(integer);
+    const int lz = std::countl_zero(integer);
     return Compose(sign, 63 - lz + scale, integer << lz);
 }
 

@@ -215,16 +215,16 @@ struct DescriptionCase {
     bool toldAtOnce;
 };
 
+// The initial inputs' curve, drawn first.
+const std::string kReferenceSentence =
+    "Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s.";
+
 const std::vector<DescriptionCase> kDescriptionCases = {
     {"NoPictureYetIsEmpty", {{nullptr, nullptr, Step::NewInput}}, {}, false},
-    {"ReferenceInput",
-     {{nullptr, nullptr, Step::Draw}},
-     {"Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
-     true},
+    {"ReferenceInput", {{nullptr, nullptr, Step::Draw}}, {kReferenceSentence}, true},
     {"TwoCurvesInTheirColoursAndOrder",
      {{nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::NewInput}, {nullptr, "0", Step::Draw}},
-     {"Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s.",
-      "Křivka 2, zelená: v0 = 10, k = 0; nejvyšší bod 4.98 m v čase 1.00 s; dopad v čase 2.00 s."},
+     {kReferenceSentence, "Křivka 2, zelená: v0 = 10, k = 0; nejvyšší bod 4.98 m v čase 1.00 s; dopad v čase 2.00 s."},
      true},
     {"EraseEmptiesIt",
      {{nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::Erase}},
@@ -256,12 +256,9 @@ const std::vector<DescriptionCase> kDescriptionCases = {
      true},
     {"UnreadableInputAddsNoCurve",
      {{nullptr, nullptr, Step::Draw}, {nullptr, "x", Step::Draw}},
-     {"Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
+     {kReferenceSentence},
      true},
-    {"OverflowBeforeDrawingAddsNoCurve",
-     {{"1e2467", nullptr, Step::Draw}},
-     {},
-     false},
+    {"OverflowBeforeDrawingAddsNoCurve", {{"1e2467", nullptr, Step::Draw}}, {}, false},
     {"NinthColourIsFuchsia",
      {{nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput},
       {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput},

@@ -472,7 +472,8 @@ TEST(TimeTicks, LongFlightsPutEverySecondInPlace)
             ASSERT_EQ(t.px, ExactOffset(445, t.i, c.tFlight)) << "second " << t.i;
             if (n + 1 < ticks.size()) {
                 EXPECT_LT(t.px, ticks[n + 1].px);
-                EXPECT_GT(ExactOffset(445, t.i + 1, c.tFlight), t.px) << "second " << t.i << " is not its column's last";
+                EXPECT_GT(ExactOffset(445, t.i + 1, c.tFlight), t.px)
+                    << "second " << t.i << " is not its column's last";
             }
         }
     }

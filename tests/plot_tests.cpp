@@ -152,13 +152,21 @@ QFontMetrics TextMetrics()
 QString Difference(const Raster &a, const Raster &b)
 {
     if (a.width() != b.width() || a.height() != b.height())
-        return QStringLiteral("sizes %1 x %2 and %3 x %4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+        return QStringLiteral("sizes %1 x %2 and %3 x %4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
     QString first;
     int count = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                first = QStringLiteral("(%1, %2): %3, not %4").arg(x).arg(y).arg(Colour(a.pixel(x, y))).arg(Colour(b.pixel(x, y)));
+                first = QStringLiteral("(%1, %2): %3, not %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(Colour(a.pixel(x, y)))
+                            .arg(Colour(b.pixel(x, y)));
     return count == 0 ? QString() : QStringLiteral("%1 pixels differ, first %2").arg(count).arg(first);
 }
 
@@ -275,7 +283,10 @@ public:
             for (int y = t.window.top; y < t.window.bottom; ++y)
                 for (int x = t.window.left; x < t.window.right; ++x)
                     t.mask[(y - t.window.top) * width + (x - t.window.left)] =
-                        (x + y) % 3 == 0 ? 0 : static_cast<std::uint8_t>((x * 31 + (y - t.baseline) * 17 + t.pixelSize * 7 + int(t.text.size()) * 13) % 256);
+                        (x + y) % 3 == 0
+                            ? 0
+                            : static_cast<std::uint8_t>(
+                                  (x * 31 + (y - t.baseline) * 17 + t.pixelSize * 7 + int(t.text.size()) * 13) % 256);
         }
     }
 };
@@ -546,11 +557,11 @@ private slots:
         QFETCH(int, lastColumn);
         const Real speed = Read(v0.toLatin1().constData());
         int last = 0;
-        const TraceEnd end =
-            TraceCurve(speed, Read(k.toLatin1().constData()), ComputeThrow(speed), kGeometry, [&last](const CurveStep &step) {
-                last = step.point.x;
-                return CurveCanStillBeSeen(step.point.x, kWidth);
-            });
+        const TraceEnd end = TraceCurve(speed, Read(k.toLatin1().constData()), ComputeThrow(speed), kGeometry,
+                                        [&last](const CurveStep &step) {
+                                            last = step.point.x;
+                                            return CurveCanStillBeSeen(step.point.x, kWidth);
+                                        });
         QCOMPARE(end == TraceEnd::Landed, landed);
         QCOMPARE(last, lastColumn);
     }
@@ -723,7 +734,8 @@ private slots:
         QTest::addColumn<QList<QPoint>>("painted");
         QTest::addColumn<QList<QPoint>>("white");
         QTest::addRow("right") << QPoint(5, 10) << QPoint(15, 10)
-                               << QList<QPoint>{{15, 10}, {16, 10}, {16, 9}, {16, 11}, {4, 10}, {4, 9}, {10, 9}, {10, 11}}
+                               << QList<QPoint>{{15, 10}, {16, 10}, {16, 9}, {16, 11},
+                                                {4, 10},  {4, 9},   {10, 9}, {10, 11}}
                                << QList<QPoint>{{17, 10}, {3, 10}, {10, 8}, {10, 12}};
         QTest::addRow("down") << QPoint(10, 5) << QPoint(10, 15)
                               << QList<QPoint>{{10, 15}, {10, 16}, {9, 16}, {11, 16}, {10, 4}, {9, 10}, {11, 10}}
@@ -837,8 +849,10 @@ private slots:
                                 {0, {1, 1}},       {std::nan(""), {1, 1}}, {-2, {1, 1}}};
         for (const Ratio &r : ratios) {
             const RenderScale got = ScaleForRatio(r.ratio);
-            QVERIFY2(got.numerator == r.scale.numerator && got.denominator == r.scale.denominator,
-                     qPrintable(QStringLiteral("%1 gave %2/%3").arg(r.ratio, 0, 'g', 17).arg(got.numerator).arg(got.denominator)));
+            QVERIFY2(
+                got.numerator == r.scale.numerator && got.denominator == r.scale.denominator,
+                qPrintable(
+                    QStringLiteral("%1 gave %2/%3").arg(r.ratio, 0, 'g', 17).arg(got.numerator).arg(got.denominator)));
         }
         QCOMPARE(ClampedScale(1170, 585).numerator, 2);
         QCOMPARE(ClampedScale(878, 585).denominator, 585);
@@ -855,7 +869,8 @@ private slots:
             {{1, 1}, -7, -7, -7, -14, -13},      {{4, 5}, -7, -6, -6, -12, -11},
         };
         for (const Position &p : positions) {
-            const QByteArray row = QStringLiteral("%1/%2 at %3").arg(p.scale.numerator).arg(p.scale.denominator).arg(p.v).toLatin1();
+            const QByteArray row =
+                QStringLiteral("%1/%2 at %3").arg(p.scale.numerator).arg(p.scale.denominator).arg(p.v).toLatin1();
             QVERIFY2(ScaledEdge(p.v, p.scale) == p.edge, row.constData());
             QVERIFY2(ThinLineStart(p.v, ScaledWidth(1, p.scale), p.scale) == p.thinStart, row.constData());
             QVERIFY2(WideLineCentre(p.v, 3, p.scale) == p.oddCentre, row.constData());
@@ -905,7 +920,8 @@ private slots:
                 }
                 const Raster &image = PictureOf(surface);
                 const int across = RunThrough(image, Device(30, scale), Device(30, scale), kBlack, level);
-                const QByteArray what = QStringLiteral("%1 pen %2").arg(level ? "level" : "upright").arg(pen).toLatin1();
+                const QByteArray what =
+                    QStringLiteral("%1 pen %2").arg(level ? "level" : "upright").arg(pen).toLatin1();
                 QVERIFY2(across == (pen == 1 ? thin : curve), qPrintable(what + " is " + QByteArray::number(across)));
                 // Along: the thin line covers the device pixels of picture
                 // pixels 10 to 49 (its end left out), the round pen reaches
@@ -942,7 +958,8 @@ private slots:
         QCOMPARE(RunThrough(image, Device(10, scale), Device(382, scale), kRed, true), thin);  // time axis
         QCOMPARE(RunThrough(image, Device(40, scale), Device(200, scale), kRed, false), thin); // height axis
         QCOMPARE(RunThrough(image, Device(258, scale), Device(380, scale), kRed, false), thin); // mark at 1 s
-        const QRect curveArea(QPoint(Device(100, scale), Device(30, scale)), QPoint(Device(350, scale), Device(370, scale)));
+        const QRect curveArea(QPoint(Device(100, scale), Device(30, scale)),
+                              QPoint(Device(350, scale), Device(370, scale)));
         const int top = Extent(image, curveArea, kRed).top();
         QCOMPARE(top, topRow);
         QVERIFY2(std::abs(top - s * 108) <= 1.5, qPrintable(QString::number(top)));

@@ -159,7 +159,8 @@ private slots:
         QVERIFY(mainWindow->pictureControl->isVisible());
         QVERIFY(!mainWindow->pictureControl->isEnabled());
         QVERIFY(!Picture());
-        for (PushButton *b : {mainWindow->drawButton, mainWindow->newInputButton, mainWindow->quitButton, mainWindow->eraseButton}) {
+        for (PushButton *b :
+             {mainWindow->drawButton, mainWindow->newInputButton, mainWindow->quitButton, mainWindow->eraseButton}) {
             QVERIFY(!b->isDefault());
             QVERIFY(!b->autoDefault());
         }
@@ -227,7 +228,8 @@ private slots:
     {
         QCOMPARE(mainWindow->windowTitle(), QString::fromUtf8(kMainWindowLayout.caption));
         QCOMPARE(mainWindow->pos(), QPoint(kMainWindowLayout.left, kMainWindowLayout.top));
-        QCOMPARE(mainWindow->frameGeometry().size(), QSize(kMainWindowLayout.outerWidth, kMainWindowLayout.outerHeight));
+        QCOMPARE(mainWindow->frameGeometry().size(),
+                 QSize(kMainWindowLayout.outerWidth, kMainWindowLayout.outerHeight));
         QCOMPARE(aboutWindow->windowTitle(), QString::fromUtf8(kAboutWindowLayout.caption));
         QCOMPARE(mainWindow->aboutAction->text(),
                  QString::fromUtf8(ControlNamed(kMainWindowLayout, "aboutMenuItem").text));

@@ -185,7 +185,8 @@ public:
         }
         // 0xffRRGGBB words become the canvas's byte order, R, G, B, A: red
         // and blue change places, two pixels at a time.
-        const std::size_t count = static_cast<std::size_t>(raster->width()) * static_cast<std::size_t>(raster->height());
+        const std::size_t count =
+            static_cast<std::size_t>(raster->width()) * static_cast<std::size_t>(raster->height());
         shown_.resize(count);
         const Rgb *from = raster->pixels();
         const auto swap = [](std::uint64_t pair) {
