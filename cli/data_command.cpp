@@ -1,13 +1,14 @@
 // vrh-data: argument parsing, messages and exit statuses; the blocks
-// themselves are the model's (model/curve_data.h), the same bytes on every
+// themselves are the throw model's (throw/curve_data.h), the same bytes on every
 // processor and with either arithmetic path.
 #include "cli/data_command.h"
 
-#include "model/arithmetic.h"
-#include "model/curve_data.h"
-#include "model/frame.h"
-#include "model/reading.h"
-#include "model/trajectory.h"
+#include "numbers/arithmetic.h"
+#include "throw/curve_data.h"
+#include "throw/error_text.h"
+#include "throw/frame.h"
+#include "throw/reading.h"
+#include "throw/trajectory.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -15,7 +16,7 @@
 #include <ostream>
 #include <string_view>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace {
 
 // The picture sizes that --size takes: at least one column of flight
@@ -261,7 +262,7 @@ int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std:
         end = WriteCurveData(out, *v0, *k, width, height, all);
     } catch (const ArithmeticError &e) {
         out.flush();
-        err << e.what() << ".\n";
+        err << WithFinalStop(e.what()) << '\n';
         return kDataArithmeticError;
     }
     if (end == TraceEnd::StepLimit) {
@@ -273,4 +274,4 @@ int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std:
     return kDataDone;
 }
 
-VRH_MODEL_END
+VRH_PATH_END

@@ -2,9 +2,9 @@
 #include "form/curve_steps.h"
 
 #include "form/form_texts.h"
-#include "model/arithmetic.h"
-#include "model/reading.h"
-#include "model/throw.h"
+#include "numbers/arithmetic.h"
+#include "throw/reading.h"
+#include "throw/throw.h"
 
 #include <exception>
 #include <optional>

@@ -1,10 +1,10 @@
 // The steps of a curve shown, as numbers: the very rows that vrh-data lists
-// for its inputs (model/curve_data.h), made once for the probe on the picture
+// for its inputs (throw/curve_data.h), made once for the probe on the picture
 // and for the data saved from it.
 #pragma once
 
 #include "form/picture_description.h"
-#include "model/curve_data.h"
+#include "throw/curve_data.h"
 
 #include <cstddef>
 #include <cstdint>

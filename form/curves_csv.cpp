@@ -2,9 +2,9 @@
 #include "form/curves_csv.h"
 
 #include "form/form_texts.h"
-#include "model/arithmetic.h"
-#include "model/curve_data.h"
-#include "model/reading.h"
+#include "numbers/arithmetic.h"
+#include "throw/curve_data.h"
+#include "throw/reading.h"
 
 #include <exception>
 #include <optional>

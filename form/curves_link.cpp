@@ -1,7 +1,7 @@
 // Writing and reading the curves' link, and drawing the curves it asks for.
 #include "form/curves_link.h"
 
-#include "model/reading.h"
+#include "throw/reading.h"
 
 namespace vrh {
 namespace {

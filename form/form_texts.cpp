@@ -1,17 +1,9 @@
 // The small rules that finish the form's texts.
 #include "form/form_texts.h"
 
-#include "model/format.h"
+#include "throw/format.h"
 
 namespace vrh {
-
-std::string WithFinalStop(const std::string &text)
-{
-    // Compared as code units: every error text ends in plain ASCII.
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
-        return text + '.';
-    return text;
-}
 
 std::string ErrorBoxText(const std::exception_ptr &error)
 {

@@ -8,8 +8,6 @@
 
 namespace vrh {
 
-std::vector<CurveAccount> curvesShown;
-
 namespace {
 
 // The names of CurveColorTable's colours, in its order.

@@ -9,10 +9,10 @@
 #include "form/picture_description.h"
 #include "form/probe.h"
 #include "form/probe_overlay.h"
-#include "model/arithmetic.h"
-#include "model/curve_data.h"
-#include "model/frame.h"
-#include "model/reading.h"
+#include "numbers/arithmetic.h"
+#include "throw/curve_data.h"
+#include "throw/frame.h"
+#include "throw/reading.h"
 
 #include <gtest/gtest.h>
 

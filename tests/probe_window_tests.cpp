@@ -6,7 +6,6 @@
 #include "form/form_texts.h"
 #include "form/picture_description.h"
 #include "ui/application.h"
-#include "ui/about_window.h"
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
 #include "ui/main_window.h"
@@ -32,28 +31,6 @@ using namespace vrh;
 
 namespace {
 
-// What the control shows now, marker and all.
-QImage Shown()
-{
-    return mainWindow->pictureControl->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QString Readout()
-{
-    QLabel *readout = mainWindow->pictureProbe->readout();
-    return readout->isVisible() ? readout->text() : QString();
-}
-
-// The initial inputs, "Nové zadání", k 0 and "Kreslení": a black and a green
-// curve.
-void DrawTwoCurves()
-{
-    mainWindow->drawClicked();
-    mainWindow->newInputClicked();
-    mainWindow->kField->setText(QStringLiteral("0"));
-    mainWindow->drawClicked();
-}
-
 std::string DataOutput(const char *v0, const char *k)
 {
     std::ostringstream out, err;
@@ -62,7 +39,7 @@ std::string DataOutput(const char *v0, const char *k)
 }
 
 // Answers the file dialog that the next action brings up: with a path
-// (typed into its name field and accepted) or cancelled (empty path).
+// (chosen in it and accepted) or cancelled (empty path).
 void AnswerFileDialog(const QString &path, bool *seen)
 {
     auto *poll = new QTimer;
@@ -87,6 +64,30 @@ void AnswerFileDialog(const QString &path, bool *seen)
 
 class ProbeWindowTests : public QObject {
     Q_OBJECT
+
+    MainWindow *mainWindow = nullptr;
+
+    // What the control shows now, marker and all.
+    QImage Shown() const
+    {
+        return mainWindow->pictureControl->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QString Readout() const
+    {
+        QLabel *readout = mainWindow->pictureProbe->readout();
+        return readout->isVisible() ? readout->text() : QString();
+    }
+
+    // The initial inputs, "Nové zadání", k 0 and "Kreslení": a black and a
+    // green curve.
+    void DrawTwoCurves()
+    {
+        mainWindow->drawClicked();
+        mainWindow->newInputClicked();
+        mainWindow->kField->setText(QStringLiteral("0"));
+        mainWindow->drawClicked();
+    }
 
 private slots:
     void init()
@@ -199,20 +200,20 @@ private slots:
     void linkDrawsItsCurves()
     {
         mainWindow->drawLinked("v0=10&k=0.008,0,0.1");
-        QCOMPARE(curvesShown.size(), std::size_t{3});
+        QCOMPARE(mainWindow->form().curvesShown().size(), std::size_t{3});
         const std::int32_t colours[] = {0, 2, 4};
         const char *ks[] = {"0.008", "0", "0.1"};
         for (std::size_t i = 0; i < 3; ++i) {
-            QCOMPARE(curvesShown[i].colourIndex, colours[i]);
-            QCOMPARE(curvesShown[i].v0Text, std::string("10"));
-            QCOMPARE(curvesShown[i].kText, std::string(ks[i]));
+            QCOMPARE(mainWindow->form().curvesShown()[i].colourIndex, colours[i]);
+            QCOMPARE(mainWindow->form().curvesShown()[i].v0Text, std::string("10"));
+            QCOMPARE(mainWindow->form().curvesShown()[i].kText, std::string(ks[i]));
         }
         QCOMPARE(mainWindow->kField->text(), QStringLiteral("0.1"));
 
         mainWindow->eraseClicked();
         for (const char *damaged : {"v0=10&k=0&c=5000", "v0=10", "v0=10&k=%0A", ""}) {
             mainWindow->drawLinked(damaged);
-            QVERIFY(curvesShown.empty());
+            QVERIFY(mainWindow->form().curvesShown().empty());
             QVERIFY(mainWindow->kField->text().isEmpty());
             QVERIFY(!QApplication::activeModalWidget());
         }
@@ -289,11 +290,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
-    aboutWindow = new AboutWindow;
     ProbeWindowTests tests;
-    const int status = QTest::qExec(&tests, argc, argv);
-    delete aboutWindow;
-    return status;
+    return QTest::qExec(&tests, argc, argv);
 }
 
 #include "probe_window_tests.moc"

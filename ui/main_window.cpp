@@ -2,8 +2,6 @@
 #include "ui/main_window.h"
 
 #include "form/curves_link.h"
-#include "form/curve_counter.h"
-#include "form/form_actions.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
 #include "form/window_layout.h"
@@ -25,8 +23,6 @@
 #include <QSessionManager>
 
 namespace vrh {
-
-MainWindow *mainWindow = nullptr;
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -54,7 +50,7 @@ MainWindow::MainWindow(QWidget *parent)
     pictureProbe = new PictureProbe(pictureControl);
     ShowResult(Result::TimeToTop, std::string());
     ShowResult(Result::TopHeight, std::string());
-    DescribePicture(PictureDescription(curvesShown), false);
+    DescribePicture(PictureDescription(form_.curvesShown()), false);
 
     connect(drawButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::drawClicked));
     connect(newInputButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::newInputClicked));
@@ -64,7 +60,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     PlaceWindow(this, QPoint(layout.left, layout.top), QSize(layout.outerWidth, layout.outerHeight));
     v0Field->Enter();
+    aboutWindow_ = std::make_unique<AboutWindow>();
 }
+
+MainWindow::~MainWindow() = default;
 
 EntryField *MainWindow::FieldFor(Field field) const
 {
@@ -127,7 +126,7 @@ void MainWindow::DescribePicture(const std::vector<std::string> &sentences, bool
         lines << QString::fromStdString(sentence);
     pictureControl->setAccessibleDescription(lines.join(QLatin1Char('\n')));
     // The picture's curves are told whenever they change.
-    pictureProbe->SetCurves(curvesShown);
+    pictureProbe->SetCurves(form_.curvesShown());
 }
 
 int MainWindow::OuterWidth() const
@@ -142,17 +141,17 @@ int MainWindow::OuterHeight() const
 
 void MainWindow::drawClicked()
 {
-    DrawAction(*this);
+    form_.Draw(*this);
 }
 
 void MainWindow::newInputClicked()
 {
-    NewInputAction(*this);
+    form_.NewInput(*this);
 }
 
 void MainWindow::eraseClicked()
 {
-    EraseAction(*this);
+    form_.Erase(*this);
 }
 
 void MainWindow::quitClicked()
@@ -162,7 +161,7 @@ void MainWindow::quitClicked()
 
 void MainWindow::aboutTriggered()
 {
-    aboutWindow->showModal();
+    aboutWindow_->showModal();
 }
 
 void MainWindow::drawLinked(const std::string &link)
@@ -174,7 +173,7 @@ void MainWindow::drawLinked(const std::string &link)
         [this](Field field, const std::string &text) { FieldFor(field)->setText(QString::fromStdString(text)); },
         [this] { newInputClicked(); },
         [this] { drawClicked(); },
-        [] { return curveIndex; },
+        [this] { return form_.curveIndex(); },
         [](const std::exception_ptr &error) { Application::HandleException(error); },
     });
 }
@@ -210,19 +209,15 @@ int RunProgram(int argc, char **argv)
     Application application(argc, argv);
     // One face for everything, menu bar and message boxes included.
     QApplication::setFont(WindowFont(kMainWindowLayout.fontPixels));
-    mainWindow = new MainWindow;
-    aboutWindow = new AboutWindow;
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, mainWindow, &MainWindow::commitData);
-    mainWindow->show();
+    MainWindow window;
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window, &MainWindow::commitData);
+    window.show();
     // The curves of a link, the page's address or the text after its "#":
     // Vrh 'v0=10&k=0.008,0,0.1'
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1)
-        mainWindow->drawLinked(arguments.at(1).toStdString());
-    const int status = application.exec();
-    delete aboutWindow;
-    delete mainWindow;
-    return status;
+        window.drawLinked(arguments.at(1).toStdString());
+    return application.exec();
 }
 
 } // namespace vrh

@@ -1,17 +1,17 @@
 // The web page's side of the main window: the fields, red labels, messages
 // and picture of the page as a FormView, the browser's text painting as a
 // TextPainter, and the functions that the page's buttons call. The buttons'
-// logic stays in form/form_actions.cpp; the page only shows what it asks for.
-#include "form/curve_counter.h"
+// logic stays in the page's ThrowForm (form/throw_form.h); the page only
+// shows what it asks for.
 #include "form/curves_csv.h"
 #include "form/curves_link.h"
-#include "form/form_actions.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
 #include "form/probe.h"
 #include "form/probe_overlay.h"
+#include "form/throw_form.h"
 #include "form/window_layout.h"
-#include "model/frame.h"
+#include "throw/frame.h"
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
 #include "plot/text_painter.h"
@@ -223,7 +223,8 @@ public:
             raster = &marked.emplace(PictureWithProbe(*raster, surface_.scale(), probe_));
         // 0xffRRGGBB words become the canvas's byte order, R, G, B, A: red
         // and blue change places, two pixels at a time.
-        const std::size_t count = static_cast<std::size_t>(raster->width()) * static_cast<std::size_t>(raster->height());
+        const std::size_t count =
+            static_cast<std::size_t>(raster->width()) * static_cast<std::size_t>(raster->height());
         shown_.resize(count);
         const Rgb *from = raster->pixels();
         const auto swap = [](std::uint64_t pair) {
@@ -251,9 +252,9 @@ public:
             joined += (joined.empty() ? "" : "\n") + sentence;
         vrh_js_describe_picture(joined.c_str(), curveAdded ? 1 : 0);
         // The curves changed: the probe starts afresh, the address follows.
-        probe_.SetCurves(curvesShown, surface_.controlWidth(), surface_.controlHeight());
+        probe_.SetCurves(form_.curvesShown(), surface_.controlWidth(), surface_.controlHeight());
         ShowProbe();
-        vrh_js_set_link(CurvesLink(curvesShown).c_str());
+        vrh_js_set_link(CurvesLink(form_.curvesShown()).c_str());
     }
 
     // ---- The probe and the data out ------------------------------------
@@ -309,6 +310,9 @@ public:
     // The error box, for an error that ends an action.
     void ShowError(const std::exception_ptr &error) { vrh_js_show_error(ErrorBoxText(error).c_str()); }
 
+    // The form behind the page's buttons.
+    ThrowForm &form() { return form_; }
+
 private:
     static int Index(Field field) { return field == Field::V0 ? 0 : 1; }
     static int Index(Result result) { return result == Result::TimeToTop ? 0 : 1; }
@@ -317,6 +321,7 @@ private:
     // The picture as the canvas takes it, kept between refreshes.
     std::vector<std::uint32_t> shown_;
     PlotSurface surface_;
+    ThrowForm form_;
     Probe probe_;
     // The canvas's displayed width, CSS pixels.
     double cssWidth_ = kPictureWidth;
@@ -324,6 +329,7 @@ private:
     std::vector<std::uint32_t> plain_;
 };
 
+// The page's one view, made when the page first calls the module.
 PageView &View()
 {
     static PageView view;
@@ -353,7 +359,7 @@ EMSCRIPTEN_KEEPALIVE void vrh_start()
 {
     vrh::View().ShowResult(vrh::FormView::Result::TimeToTop, "");
     vrh::View().ShowResult(vrh::FormView::Result::TopHeight, "");
-    vrh::View().DescribePicture(vrh::PictureDescription(vrh::curvesShown), false);
+    vrh::View().DescribePicture(vrh::PictureDescription(vrh::View().form().curvesShown()), false);
 }
 
 // The picture's canvas is now shown cssWidth CSS pixels wide on a screen of
@@ -366,13 +372,22 @@ EMSCRIPTEN_KEEPALIVE void vrh_set_scale(double cssWidth, double devicePixelRatio
 }
 
 // "Kreslení".
-EMSCRIPTEN_KEEPALIVE void vrh_draw() { vrh::Guarded(vrh::DrawAction); }
+EMSCRIPTEN_KEEPALIVE void vrh_draw()
+{
+    vrh::Guarded([](vrh::PageView &view) { view.form().Draw(view); });
+}
 
 // "Nové zadání".
-EMSCRIPTEN_KEEPALIVE void vrh_new_input() { vrh::Guarded(vrh::NewInputAction); }
+EMSCRIPTEN_KEEPALIVE void vrh_new_input()
+{
+    vrh::Guarded([](vrh::PageView &view) { view.form().NewInput(view); });
+}
 
 // "Mazání".
-EMSCRIPTEN_KEEPALIVE void vrh_erase() { vrh::Guarded(vrh::EraseAction); }
+EMSCRIPTEN_KEEPALIVE void vrh_erase()
+{
+    vrh::Guarded([](vrh::PageView &view) { view.form().Erase(view); });
+}
 
 // The question asked before the program ends.
 EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::kQuitQuestion; }
@@ -437,7 +452,7 @@ EMSCRIPTEN_KEEPALIVE const char *vrh_menu_texts()
 // there is a picture, together.
 EMSCRIPTEN_KEEPALIVE int vrh_menu_state()
 {
-    return (vrh::curvesShown.empty() ? 0 : 1) | (vrh::View().Picture().picture() ? 2 : 0);
+    return (vrh::View().form().curvesShown().empty() ? 0 : 1) | (vrh::View().Picture().picture() ? 2 : 0);
 }
 
 // A menu item chosen, in the order of vrh_menu_texts.
@@ -446,9 +461,10 @@ EMSCRIPTEN_KEEPALIVE void vrh_menu_action(int item)
     vrh::Guarded([item](vrh::PageView &view) {
         const vrh::PlotSurface &surface = view.Picture();
         const int width = surface.controlWidth(), height = surface.controlHeight();
+        const std::vector<vrh::CurveAccount> &curves = view.form().curvesShown();
         switch (item) {
         case 0: {
-            const std::string csv = vrh::CurvesCsvFile(vrh::curvesShown, width, height);
+            const std::string csv = vrh::CurvesCsvFile(curves, width, height);
             vrh_js_download_text(vrh::kDataFileName, csv.data(), static_cast<int>(csv.size()));
             break;
         }
@@ -460,8 +476,8 @@ EMSCRIPTEN_KEEPALIVE void vrh_menu_action(int item)
                 vrh_js_give_picture(item == 1 ? vrh::kPictureFileName : nullptr, pixels.data(), w, h);
             break;
         }
-        case 3: vrh_js_copy_text(vrh::CurvesCsv(vrh::curvesShown, width, height).c_str()); break;
-        case 4: vrh_js_copy_link(vrh::CurvesLink(vrh::curvesShown).c_str()); break;
+        case 3: vrh_js_copy_text(vrh::CurvesCsv(curves, width, height).c_str()); break;
+        case 4: vrh_js_copy_link(vrh::CurvesLink(curves).c_str()); break;
         default: break;
         }
     });
@@ -479,9 +495,9 @@ EMSCRIPTEN_KEEPALIVE void vrh_open_link(const char *link)
         [](vrh::FormView::Field field, const std::string &text) {
             vrh_js_set_field(field == vrh::FormView::Field::V0 ? 0 : 1, text.c_str());
         },
-        [&view] { vrh::NewInputAction(view); },
-        [&view] { vrh::DrawAction(view); },
-        [] { return vrh::curveIndex; },
+        [&view] { view.form().NewInput(view); },
+        [&view] { view.form().Draw(view); },
+        [&view] { return view.form().curveIndex(); },
         [&view](const std::exception_ptr &error) { view.ShowError(error); },
     });
 }
