@@ -51,8 +51,9 @@ void DrawAction(FormView &view)
         return;
     }
     const ThrowResults results = ComputeThrow(*v0);
+    const std::string timeToTopText = FormatResult(results.t_v);
     const std::string hMaxText = FormatResult(results.h_max);
-    view.ShowResult(FormView::Result::TimeToTop, FormatResult(results.t_v));
+    view.ShowResult(FormView::Result::TimeToTop, timeToTopText);
     view.ShowResult(FormView::Result::TopHeight, hMaxText);
     curvesShown.push_back({curveIndex, view.FieldText(Field::V0), view.FieldText(Field::K),
                            SummarizeCurve(*v0, *k, results, geometry, surface.controlWidth()), {}});
@@ -62,17 +63,25 @@ void DrawAction(FormView &view)
         DrawPlot(surface, curveIndex, *v0, *k, results, geometry, hMaxText);
     } catch (...) {
         curvesShown.back().errorText = ErrorBoxText(std::current_exception());
-        view.DescribePicture(PictureDescription(curvesShown), true);
+        view.DescribePicture(PictureDescription(curvesShown));
+        // The error box that comes up next tells how the drawing ended.
+        view.Announce(DrawingAnnouncement(timeToTopText, hMaxText, ""));
         throw;
     }
-    view.DescribePicture(PictureDescription(curvesShown), true);
+    const std::vector<std::string> sentences = PictureDescription(curvesShown);
+    view.DescribePicture(sentences);
+    view.Announce(DrawingAnnouncement(timeToTopText, hMaxText, sentences.back()));
 }
 
 void NewInputAction(FormView &view)
 {
     view.SetFieldReadOnly(FormView::Field::V0, true);
-    view.ClearField(FormView::Field::K);
+    // The focus moves first, then the field is emptied: a screen reader
+    // tells a focus that moves into a field, and then that it is empty; a
+    // field that changes before it has the focus would take the focus
+    // silently.
     view.EnterField(FormView::Field::K);
+    view.ClearField(FormView::Field::K);
     curveIndex = NextCurveIndex(curveIndex);
 }
 
@@ -83,13 +92,16 @@ void EraseAction(FormView &view)
         ErasePlot(view.Picture(), view.OuterWidth(), view.OuterHeight());
     }
     curvesShown.clear();
-    view.DescribePicture(PictureDescription(curvesShown), false);
-    view.ClearField(FormView::Field::V0);
+    view.DescribePicture(PictureDescription(curvesShown));
     view.ClearField(FormView::Field::K);
     view.ShowResult(FormView::Result::TopHeight, "");
     view.ShowResult(FormView::Result::TimeToTop, "");
     view.SetFieldReadOnly(FormView::Field::V0, false);
+    // Told before the focus moves, so that it is heard before the field.
+    view.Announce(kErasedAnnouncement);
+    // As in "Nové zadání": the focus first, then the empty field.
     view.EnterField(FormView::Field::V0);
+    view.ClearField(FormView::Field::V0);
     curveIndex = 0;
 }
 

@@ -1,6 +1,7 @@
 // One widget per row of a layout table.
 #include "ui/layout_builder.h"
 
+#include "ui/accessible_controls.h"
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
 #include "ui/push_button.h"
@@ -28,6 +29,7 @@ QWidget *MakeControl(const ControlLayout &row, QWidget *client)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
         label->move(row.left, row.top);
+        label->setProperty(kSpokenByNeighbour, row.spokenByNeighbour);
         return label;
     }
     case ControlKind::Entry: {
@@ -43,7 +45,6 @@ QWidget *MakeControl(const ControlLayout &row, QWidget *client)
     case ControlKind::Picture: {
         auto *picture = new ImageControl(geometry.size(), client);
         picture->move(geometry.topLeft());
-        picture->setEnabled(false);
         return picture;
     }
     case ControlKind::TextBox: {

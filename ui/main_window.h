@@ -12,6 +12,7 @@ class QSessionManager;
 
 namespace vrh {
 
+class Announcer;
 class EntryField;
 class ImageControl;
 class PushButton;
@@ -48,6 +49,7 @@ public:
     PushButton *quitButton;
     ImageControl *pictureControl;
     QAction *aboutAction;
+    Announcer *announcer;
 
     // What the buttons' actions read and change (form/form_view.h).
     std::string FieldText(Field field) const override;
@@ -58,7 +60,8 @@ public:
     void ShowMessage(const std::string &text) override;
     PlotSurface &Picture() override;
     void RefreshPicture() override;
-    void DescribePicture(const std::vector<std::string> &sentences, bool curveAdded) override;
+    void DescribePicture(const std::vector<std::string> &sentences) override;
+    void Announce(const std::string &text) override;
     int OuterWidth() const override;
     int OuterHeight() const override;
 

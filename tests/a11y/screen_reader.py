@@ -39,6 +39,7 @@ REFERENCE = ("Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v �
 NO_RESISTANCE = ("Křivka 2, zelená: v0 = 10, k = 0; nejvyšší bod 4.98 m v čase 1.00 s; "
                  "dopad v čase 2.00 s.")
 ERASED = "Obrázek, pole i výsledky jsou smazány."
+ZERO_RESULTS = "t_v = 0.00 s, h_max = 0.00 m"
 BAD_K = "Chybně zadaný údaj k"
 FLOATING_POINT_ERROR = "Invalid floating point operation."
 
@@ -143,11 +144,16 @@ class ScreenReader:
         self.mark = len(self.log.utterances)
 
     def expect(self, phrases, what):
-        """Waits until every phrase has been heard since the step began, each
-        inside some utterance, in this order."""
+        """Waits until every phrase has been heard since the step began, in
+        this order."""
         def found():
-            rest = iter(self.heard())
-            return all(any(phrase in utterance for utterance in rest) for phrase in phrases)
+            spoken, at = joined(self.heard()), 0
+            for phrase in phrases:
+                at = spoken.find(phrase, at)
+                if at < 0:
+                    return False
+                at += len(phrase)
+            return True
         end = time.monotonic() + WAIT_SECONDS
         while not found():
             if self.orca.poll() is not None:
@@ -287,11 +293,14 @@ class Pupil:
         self.said_once(heard, BAD_K, "the box for an empty k")
         self.press("Return", "the focus back in k", [f"Zadejte k {self.field_role}"])
 
-        # v0 = 0: the results, then the error box's text.
+        # v0 = 0: the results, then the error box's text; the focus stays on
+        # "Kreslení".
         self.type("0.008")
-        heard = self.move_to("Kreslení", "shift+Tab")
-        heard = self.press("Return", "the error box for v0 = 0", ["t_v = 0.00 s, h_max = 0.00 m", FLOATING_POINT_ERROR])
-        self.press("Return", "the box closed", ["Zadejte v0"])
+        self.move_to("Kreslení", "shift+Tab")
+        heard = self.press("Return", "the error box for v0 = 0", [ZERO_RESULTS, FLOATING_POINT_ERROR])
+        self.said_once(heard, ZERO_RESULTS, "the error box for v0 = 0")
+        self.said_once(heard, FLOATING_POINT_ERROR, "the error box for v0 = 0")
+        self.press("Return", "the box closed", ["Kreslení"])
 
 
 class DesktopTest(unittest.TestCase):
