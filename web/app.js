@@ -116,6 +116,21 @@
   }
   byId("restart").addEventListener("click", () => location.reload());
 
+  // ---- Announcements -----------------------------------------------------
+
+  // A polite live region tells a screen reader the text as it comes in (a
+  // new node each time, so that the same text twice is told twice). It is
+  // emptied a little later, so that reading the page in browse mode does not
+  // find the words again beside the picture's description; a screen reader
+  // has taken the words with the change by then.
+  const announcement = byId("announcement");
+  let announcementClearing = 0;
+  function announce(text) {
+    clearTimeout(announcementClearing);
+    announcement.replaceChildren(document.createTextNode(text));
+    announcementClearing = setTimeout(() => announcement.replaceChildren(), 3000);
+  }
+
   // ---- What the program's actions call -----------------------------------
 
   const page = {
@@ -127,16 +142,10 @@
       results[result].textContent = text;
       results[result].setAttribute("aria-label", accessibleName);
     },
-    describePicture: (sentences, curveAdded) => {
-      const list = byId("picture-description");
-      list.replaceChildren(...sentences.map((sentence) => {
-        const item = document.createElement("li");
-        item.textContent = sentence;
-        return item;
-      }));
-      // A new curve is told at once; after an erase nothing old stays there.
-      byId("picture-news").textContent = curveAdded ? sentences[sentences.length - 1] : "";
-    },
+    // One text, the sentences apart (list items would run together in
+    // Firefox's description).
+    describePicture: (sentences) => { byId("picture-description").textContent = sentences.join("\n"); },
+    announce: (text) => announce(text),
     showMessage: (text) => showBox(text, false),
     showError: (text) => showBox(text, true),
     showPicture: (pixels, width, height, visible) => {

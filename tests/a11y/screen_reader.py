@@ -143,16 +143,16 @@ class ScreenReader:
         self.log.read()
         self.mark = len(self.log.utterances)
 
-    def expect(self, phrases, what):
+    def expect(self, phrases, what, ordered=True):
         """Waits until every phrase has been heard since the step began, in
-        this order."""
+        this order (or in any)."""
         def found():
             spoken, at = joined(self.heard()), 0
             for phrase in phrases:
-                at = spoken.find(phrase, at)
+                at = spoken.find(phrase, at if ordered else 0)
                 if at < 0:
                     return False
-                at += len(phrase)
+                at += len(phrase) if ordered else 0
             return True
         end = time.monotonic() + WAIT_SECONDS
         while not found():
@@ -227,11 +227,11 @@ class Pupil:
         self.test = test
         self.field_role = field_role
 
-    def press(self, key, what, phrases):
+    def press(self, key, what, phrases, ordered=True):
         """Presses a key and waits to hear the phrases."""
         reader.begin()
         keys(key)
-        reader.expect(phrases, what)
+        reader.expect(phrases, what, ordered)
         reader.settle()
         return reader.heard()
 
@@ -281,9 +281,10 @@ class Pupil:
         for phrase in ("image", REFERENCE, NO_RESISTANCE):
             self.test.assertIn(phrase, spoken, "the picture with the focus")
 
-        # "Mazání": what it cleared, and the empty v0 field with the focus.
+        # "Mazání": what it cleared, and the empty v0 field with the focus
+        # (a browser's live region may come after the focus).
         self.move_to("Mazání", "shift+Tab")
-        heard = self.press("space", "'Mazání'", [ERASED, f"Zadejte v0 {self.field_role}"])
+        heard = self.press("space", "'Mazání'", [ERASED, f"Zadejte v0 {self.field_role}"], ordered=False)
         self.said_once(heard, ERASED, "'Mazání'")
 
         # An empty k: its message box is heard, and the focus goes to k.
