@@ -107,9 +107,8 @@ std::string ControlHtml(const ControlLayout &row)
         return "<button type=\"button\" id=\"" + id + "\" class=\"push\">" + text + "</button>";
     case ControlKind::Picture:
         return "<canvas id=\"" + id + "\" width=\"" + std::to_string(row.width) + "\" height=\"" +
-               std::to_string(row.height) + "\" role=\"img\" aria-label=\"" + name +
-               "\" aria-describedby=\"" + id + "-description\"" + (row.tabOrder >= 0 ? " tabindex=\"0\"" : "") +
-               "></canvas>";
+               std::to_string(row.height) + "\" role=\"img\" aria-label=\"" + name + "\"" +
+               (row.tabOrder >= 0 ? " tabindex=\"0\"" : "") + "></canvas>";
     case ControlKind::TextBox:
         return "<textarea id=\"" + id + "\" class=\"text-box\" aria-label=\"" + name + "\" spellcheck=\"false\">" +
                text + "</textarea>";

@@ -380,9 +380,8 @@ class ErrorBoxes(PageTest):
 
 class ScreenReader(PageTest):
     """The picture in words as Chromium's accessibility tree gives it to a
-    screen reader: the canvas described by one sentence per curve, from a
-    list that is not read beside it; what a step told at once in a polite
-    live region. (tests/a11y/screen_reader.py hears what Orca makes of it.)"""
+    screen reader: the canvas described by one sentence per curve; what a
+    step told at once in a polite live region. (tests/a11y/screen_reader.py hears what Orca makes of it.)"""
 
     EMPTY = "Obrázek je prázdný."
     REFERENCE = ("Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; "
@@ -416,9 +415,7 @@ class ScreenReader(PageTest):
                     picture = self.page.accessible("#picture")
                     self.assertEqual((picture["role"], picture["name"]),
                                      ("image", "Graf výšky v závislosti na čase"))
-                    # Chromium reads the described-by list's items as one text.
                     self.assertEqual(picture["description"], " ".join(sentences))
-                self.assertTrue(self.page.accessible("#picture-description")["ignored"])
                 self.assertEqual(self.page.accessible("#announcement")["texts"], [news] if news else [])
 
     def test_announcements_are_polite_and_results_are_not_live(self):
