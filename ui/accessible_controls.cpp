@@ -4,18 +4,16 @@
 
 #include "ui/entry_field.h"
 #include "ui/entry_field_accessible.h"
-#include "ui/image_control.h"
 
 #include <QAccessibleWidget>
-#include <QLabel>
 
 namespace vrh {
 namespace {
 
 // A label left out of what a screen reader shows: neither visible nor showing.
-class UnspokenLabel : public QAccessibleWidget {
+class UnspokenLabelAccessible : public QAccessibleWidget {
 public:
-    explicit UnspokenLabel(QWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit UnspokenLabelAccessible(QWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QAccessible::State state() const override
     {
@@ -35,8 +33,8 @@ QAccessibleInterface *AccessibleControl(const QString &className, QObject *objec
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("vrh::ImageControl"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    if (className == QLatin1String("QLabel") && object->property(kSpokenByNeighbour).toBool())
-        return new UnspokenLabel(static_cast<QWidget *>(object));
+    if (className == QLatin1String("vrh::UnspokenLabel"))
+        return new UnspokenLabelAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 

@@ -3,9 +3,8 @@
 // - the announcer is a notification (ui/announcer.h);
 // - the picture is an image, named and described, which the Tab key reaches;
 // - a caption or unit label whose words the neighbouring control's name
-//   already says ("h_max =" beside the red "h_max = 5.10 m") is not shown to
-//   a screen reader, so that nothing is read twice. Such a label has the
-//   property kSpokenByNeighbour set to true.
+//   already says (an UnspokenLabel) is neither visible nor showing to a
+//   screen reader.
 #pragma once
 
 class QAccessibleInterface;
@@ -13,8 +12,6 @@ class QObject;
 class QString;
 
 namespace vrh {
-
-inline constexpr const char *kSpokenByNeighbour = "spokenByNeighbour";
 
 // A factory for QAccessible::installFactory.
 QAccessibleInterface *AccessibleControl(const QString &className, QObject *object);

@@ -1,10 +1,10 @@
 // One widget per row of a layout table.
 #include "ui/layout_builder.h"
 
-#include "ui/accessible_controls.h"
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
 #include "ui/push_button.h"
+#include "ui/unspoken_label.h"
 #include "ui/window_frame.h"
 
 #include <QAction>
@@ -25,11 +25,10 @@ QWidget *MakeControl(const ControlLayout &row, QWidget *client)
     const QRect geometry(row.left, row.top, row.width, row.height);
     switch (row.kind) {
     case ControlKind::Label: {
-        auto *label = new QLabel(text, client);
+        auto *label = row.spokenByNeighbour ? new UnspokenLabel(text, client) : new QLabel(text, client);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
         label->move(row.left, row.top);
-        label->setProperty(kSpokenByNeighbour, row.spokenByNeighbour);
         return label;
     }
     case ControlKind::Entry: {

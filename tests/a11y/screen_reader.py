@@ -221,14 +221,18 @@ def tearDownModule():
 class Pupil:
     """The keyboard steps of a pupil who hears the form. The tests below
     take the same walk through the desktop program and through the page;
-    `field_role` names what Orca calls a field in the front end at hand,
-    `back_after_box` what it says when the error box has closed (None: the
-    browser gives the focus back without a word)."""
+    `field_role` names what Orca calls a field in the front end at hand;
+    `focus_told_after_box`: whether Orca tells where the focus is when a box
+    has closed (in a browser it may not: Firefox rebuilds the tree under the
+    closing box, and Orca takes the new focus silently)."""
 
-    def __init__(self, test, field_role, back_after_box):
+    def __init__(self, test, field_role, focus_told_after_box):
         self.test = test
         self.field_role = field_role
-        self.back_after_box = back_after_box
+        self.focus_told_after_box = focus_told_after_box
+
+    def close_box(self, focus):
+        self.press("Return", "the box closed", [focus if self.focus_told_after_box else "return"])
 
     def press(self, key, what, phrases, ordered=True):
         """Presses a key and waits to hear the phrases."""
@@ -295,7 +299,7 @@ class Pupil:
         self.move_to("Kreslení")
         heard = self.press("Return", "the box for an empty k", [BAD_K])
         self.said_once(heard, BAD_K, "the box for an empty k")
-        self.press("Return", "the focus back in k", [f"Zadejte k {self.field_role}"])
+        self.close_box(f"Zadejte k {self.field_role}")
 
         # v0 = 0: the results, then the error box's text; the focus stays on
         # "Kreslení".
@@ -304,7 +308,7 @@ class Pupil:
         heard = self.press("Return", "the error box for v0 = 0", [ZERO_RESULTS, FLOATING_POINT_ERROR])
         self.said_once(heard, ZERO_RESULTS, "the error box for v0 = 0")
         self.said_once(heard, FLOATING_POINT_ERROR, "the error box for v0 = 0")
-        self.press("Return", "the box closed", [self.back_after_box or "return"])
+        self.close_box("Kreslení push button")
 
 
 class DesktopTest(unittest.TestCase):
@@ -328,7 +332,7 @@ class DesktopTest(unittest.TestCase):
         # At start the focus is in v0, its whole text selected and read.
         reader.expect(["Zadejte v0 text", "10 selected"], "the program's start")
         reader.settle()
-        Pupil(self, "text", "Kreslení push button").walk()
+        Pupil(self, "text", True).walk()
 
 
 class PageTest:
@@ -364,7 +368,7 @@ class PageTest:
         # read whole or, while the page is still loading, only its text).
         reader.expect(["10", "selected"], "the page's start")
         reader.settle()
-        Pupil(self, self.field_role, None).walk()
+        Pupil(self, self.field_role, False).walk()
 
 
 class FirefoxTest(PageTest, unittest.TestCase):
