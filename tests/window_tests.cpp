@@ -157,10 +157,7 @@ private slots:
         QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
         QVERIFY(mainWindow->topHeightResult->text().isEmpty());
         QVERIFY(mainWindow->pictureControl->isVisible());
-        // The picture takes the pointer (the probe, the context menu) and the
-        // keys once clicked, but Tab passes it by.
         QVERIFY(mainWindow->pictureControl->isEnabled());
-        QCOMPARE(mainWindow->pictureControl->focusPolicy(), Qt::ClickFocus);
         QVERIFY(!Picture());
         for (PushButton *b :
              {mainWindow->drawButton, mainWindow->newInputButton, mainWindow->quitButton, mainWindow->eraseButton}) {
@@ -254,8 +251,8 @@ private slots:
 
     void tabOrder()
     {
-        // The table's tab order (v0, Kreslení, Konec, Mazání, k, Nové zadání),
-        // and round again to v0.
+        // The table's tab order (v0, Kreslení, Konec, Mazání, k, Nové zadání,
+        // the picture), and round again to v0.
         std::vector<const ControlLayout *> rows;
         for (const ControlLayout &row : kMainWindowLayout.controls)
             if (row.tabOrder >= 0)

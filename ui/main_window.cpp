@@ -7,6 +7,7 @@
 #include "form/window_layout.h"
 #include "plot/plot_surface.h"
 #include "ui/about_window.h"
+#include "ui/announcer.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/entry_field.h"
@@ -48,9 +49,10 @@ MainWindow::MainWindow(QWidget *parent)
     pictureControl = client->findChild<ImageControl *>(QStringLiteral("picture"));
     aboutAction = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
     pictureProbe = new PictureProbe(pictureControl);
+    announcer = new Announcer(client);
     ShowResult(Result::TimeToTop, std::string());
     ShowResult(Result::TopHeight, std::string());
-    DescribePicture(PictureDescription(form_.curvesShown()), false);
+    DescribePicture(PictureDescription(form_.curvesShown()));
 
     connect(drawButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::drawClicked));
     connect(newInputButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::newInputClicked));
@@ -118,7 +120,7 @@ void MainWindow::RefreshPicture()
     pictureControl->Refresh();
 }
 
-void MainWindow::DescribePicture(const std::vector<std::string> &sentences, bool)
+void MainWindow::DescribePicture(const std::vector<std::string> &sentences)
 {
     // Setting the description tells assistive technology of the change.
     QStringList lines;
@@ -127,6 +129,11 @@ void MainWindow::DescribePicture(const std::vector<std::string> &sentences, bool
     pictureControl->setAccessibleDescription(lines.join(QLatin1Char('\n')));
     // The picture's curves are told whenever they change.
     pictureProbe->SetCurves(form_.curvesShown());
+}
+
+void MainWindow::Announce(const std::string &text)
+{
+    announcer->Say(QString::fromStdString(text));
 }
 
 int MainWindow::OuterWidth() const
