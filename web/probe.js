@@ -203,8 +203,6 @@ const VrhProbe = (() => {
       menu.append(item);
       return item;
     });
-    // Clicked, the picture takes the keys; Tab passes it by.
-    if (!canvas.hasAttribute("tabindex")) canvas.tabIndex = -1;
     if (openingLink.length > 1) module.ccall("vrh_open_link", null, ["string"], [openingLink]);
   }
 
