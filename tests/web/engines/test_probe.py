@@ -87,7 +87,8 @@ return createImageBitmap(blob).then(image => {
   return [blob.type, image.width, image.height, c.width, c.height, differ];
 });"""
 
-DESCRIPTION = "return [...document.querySelectorAll('#picture-description li')].map(li => li.textContent);"
+# The picture's description for a screen reader, its sentences one after another.
+DESCRIPTION = "return document.querySelector('#picture').getAttribute('aria-description');"
 
 
 def data_output(v0, k):
@@ -195,7 +196,7 @@ class ProbeOnThePage(unittest.TestCase):
         steps = TWO_CURVES + ["new", "k=0.1", "draw"]
         # At the desktop's size, one device pixel per picture pixel.
         self.open("#v0=10&k=0.008,0,0.1", "&scale=1")
-        self.assertEqual(len(self.page.run(DESCRIPTION)), 3)
+        self.assertEqual(self.page.run(DESCRIPTION).count("Křivka "), 3)
         self.assertIsNone(self.page.dialog())
         self.assertEqual((self.page.text("t_v"), self.page.text("h_max")), ("1.02", "5.10"))
         self.page.shoot(ARTEFACTS / "probe--link.png")
@@ -208,7 +209,7 @@ class ProbeOnThePage(unittest.TestCase):
         dialog = self.page.dialog()
         self.assertEqual(dialog["text"], "Chybně zadaný údaj k")
         self.page.answer("OK")
-        self.assertEqual(self.page.run(DESCRIPTION), [EMPTY])
+        self.assertEqual(self.page.run(DESCRIPTION), EMPTY)
         self.assertEqual(self.page.run("return document.querySelector('#k-field').value;"),
                          "<img src=x onerror=alert(1)>")
         self.assertEqual(self.page.run("return document.querySelectorAll('img').length;"), 0)
@@ -221,7 +222,7 @@ class ProbeOnThePage(unittest.TestCase):
             with self.subTest(link[:40]):
                 self.open(link)
                 self.assertIsNone(self.page.dialog())
-                self.assertEqual(self.page.run(DESCRIPTION), [EMPTY])
+                self.assertEqual(self.page.run(DESCRIPTION), EMPTY)
                 self.assertEqual(self.page.run("return [document.querySelector('#v0-field').value, "
                                                "document.querySelector('#k-field').value];"), ["10", "0.008"])
                 self.assertEqual((self.page.text("t_v"), self.page.text("h_max")), ("", ""))
