@@ -226,10 +226,11 @@ class Pupil:
     has closed (in a browser it may not: Firefox rebuilds the tree under the
     closing box, and Orca takes the new focus silently)."""
 
-    def __init__(self, test, field_role, focus_told_after_box):
+    def __init__(self, test, field_role, focus_told_after_box, first_drawing_words=None):
         self.test = test
         self.field_role = field_role
         self.focus_told_after_box = focus_told_after_box
+        self.first_drawing_words = first_drawing_words
 
     def close_box(self, focus):
         self.press("Return", "the box closed", [focus if self.focus_told_after_box else "return"])
@@ -265,6 +266,8 @@ class Pupil:
         # The first drawing, with the initial inputs.
         self.move_to("Kreslení")
         heard = self.press("Return", "the first drawing", [RESULTS, REFERENCE])
+        if self.first_drawing_words:
+            self.test.assertEqual(heard, self.first_drawing_words)
         self.said_once(heard, RESULTS, "the first drawing")
         self.said_once(heard, REFERENCE, "the first drawing")
 
@@ -332,7 +335,8 @@ class DesktopTest(unittest.TestCase):
         # At start the focus is in v0, its whole text selected and read.
         reader.expect(["Zadejte v0 text", "10 selected"], "the program's start")
         reader.settle()
-        Pupil(self, "text", True).walk()
+        # Word for word, as the README quotes it.
+        Pupil(self, "text", True, ["return", f"notification {RESULTS}. {REFERENCE}"]).walk()
 
 
 class PageTest:
