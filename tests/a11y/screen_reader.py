@@ -244,10 +244,13 @@ class Pupil:
         return reader.heard()
 
     def move_to(self, name, key="Tab", presses=12):
-        """Tab (or shift+Tab) until Orca says the control's name."""
-        for _ in range(presses):
+        """Tab (or shift+Tab) until Orca says the control's name; back the
+        other way if it was passed (a browser that has just loaded the page
+        may leave one focus unsaid, and Tab goes on into its own bars)."""
+        back = "Tab" if key == "shift+Tab" else "shift+Tab"
+        for press in [key] * presses + [back] * 2 * presses:
             reader.begin()
-            keys(key)
+            keys(press)
             reader.settle()
             if any(utterance.startswith(name) for utterance in reader.heard()):
                 return reader.heard()
