@@ -67,6 +67,7 @@
   // rebuild the tree under the focus, so that Orca reads only the focused OK
   // button (Firefox) or nothing (Chromium). The text goes into the region a
   // moment after the box is open, as a change that the region tells.
+  let boxTelling = 0;
   function showBox(text, isError) {
     openDialog(messageBox, () => {
       messageText.textContent = text;
@@ -79,10 +80,11 @@
       // tells it first.
       const told = actionAnnouncement ? `${actionAnnouncement} ${text}` : text;
       actionAnnouncement = null;
-      setTimeout(() => announce(told, messageNews), BOX_SETTLING_MS);
+      boxTelling = setTimeout(() => announce(told, messageNews), BOX_SETTLING_MS);
     });
   }
   messageBox.addEventListener("close", () => {
+    clearTimeout(boxTelling);
     const field = messageBox.dataset.focusAfter ? byId(messageBox.dataset.focusAfter) : null;
     if (field) enterField(field);
     nextDialog();

@@ -418,6 +418,15 @@ class ScreenReader(PageTest):
                     self.assertEqual(picture["description"], " ".join(sentences))
                 self.assertEqual(self.page.accessible("#announcement")["texts"], [news] if news else [])
 
+    def test_announcement_leaves_nothing_for_browse_mode(self):
+        # Told once: the words go from the region after a while, so that a
+        # pupil who reads the page does not meet them beside the picture's
+        # description.
+        self.page.run_steps(["draw"])
+        self.assertNotEqual(self.page.js("return document.getElementById('announcement').textContent"), "")
+        self.page.wait_for("return document.getElementById('announcement').textContent === ''", timeout=30,
+                           what="the announcement emptied")
+
     def test_announcements_are_polite_and_results_are_not_live(self):
         self.assertEqual(self.page.accessible("#announcement")["properties"].get("live"), "polite")
         for result in ("#time-to-top-result", "#top-height-result"):
