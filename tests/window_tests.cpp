@@ -187,7 +187,7 @@ private slots:
         auto *w = top->findChild<QWidget *>(name);
         QVERIFY(w);
         QCOMPARE(w->pos(), QPoint(row.left, row.top));
-        if (row.kind != ControlKind::Label)
+        if (row.kind != ControlKind::Label && row.kind != ControlKind::Result)
             QCOMPARE(w->size(), QSize(row.width, row.height));
         if (row.kind == ControlKind::Picture) {
             QVERIFY(!w->isEnabled());

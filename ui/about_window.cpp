@@ -28,7 +28,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     setSizeGripEnabled(false);
 
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    QWidget *client = MakeScrolledClient(this, QSize(layout.contentWidth, layout.contentHeight), buttonFace);
+    QWidget *client = MakeScrolledClient(this, QSize(layout.content.width, layout.content.height), buttonFace);
     BuildControls(layout, this, client);
     helpText = client->findChild<QPlainTextEdit *>(QStringLiteral("helpText"));
     closeButton = client->findChild<PushButton *>(QStringLiteral("closeButton"));

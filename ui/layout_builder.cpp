@@ -23,7 +23,8 @@ QWidget *MakeControl(const ControlLayout &row, QWidget *client)
     const QString text = QString::fromUtf8(row.text);
     const QRect geometry(row.left, row.top, row.width, row.height);
     switch (row.kind) {
-    case ControlKind::Label: {
+    case ControlKind::Label:
+    case ControlKind::Result: {
         auto *label = new QLabel(text, client);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);

@@ -35,7 +35,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     const QColor menuBackground = QApplication::palette("QMenu").color(QPalette::Window);
     QWidget *client =
-        MakeScrolledClient(this, QSize(layout.contentWidth, layout.contentHeight), menuBackground);
+        MakeScrolledClient(this, QSize(layout.content.width, layout.content.height), menuBackground);
     BuildControls(layout, this, client);
 
     v0Field = client->findChild<EntryField *>(QStringLiteral("v0Field"));

@@ -219,14 +219,14 @@ class StartAndLayout(PageTest):
             "    e.tagName !== 'OUTPUT' ? e.value : e.textContent, font: s.fontSize, weight: s.fontWeight,"
             "    family: s.fontFamily, colour: s.color, background: s.backgroundColor}; }"
             "return r;", window["id"], [c["id"] for c in controls])
-        tags = {"label": {"div", "output"}, "entry": {"input"}, "button": {"button"}, "picture": {"canvas"},
+        tags = {"label": {"div"}, "result": {"output"}, "entry": {"input"}, "button": {"button"}, "picture": {"canvas"},
                 "textBox": {"textarea"}}
         for control in controls:
             with self.subTest(control["name"]):
                 got = seen[control["id"]]
                 left, top, width, height = got["box"]
                 self.assertEqual((left, top), (control["left"], control["top"]))
-                if control["kind"] != "label":
+                if control["kind"] not in ("label", "result"):
                     self.assertEqual((width, height), (control["width"], control["height"]))
                 self.assertIn(got["tag"], tags[control["kind"]])
                 if control["kind"] != "picture":
