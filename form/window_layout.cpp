@@ -152,6 +152,17 @@ const ControlLayout &ControlNamed(const WindowLayout &window, const std::string 
     throw std::out_of_range("no control named " + name + " in " + window.name);
 }
 
+double WindowScaleFor(std::int32_t availableWidth, std::int32_t availableHeight)
+{
+    double scale = 1;
+    for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout}) {
+        scale = std::min(scale, static_cast<double>(availableWidth) / window->outerWidth);
+        scale = std::min(scale, static_cast<double>(availableHeight) / window->outerHeight);
+    }
+    // A screen with no room left still shows something.
+    return std::max(scale, 0.25);
+}
+
 std::string KebabCase(const std::string &name)
 {
     std::string id;

@@ -150,6 +150,14 @@ extern const WindowLayout kAboutWindowLayout;
 // The window's control of that name; throws std::out_of_range for none.
 const ControlLayout &ControlNamed(const WindowLayout &window, const std::string &name);
 
+// The one factor by which the desktop scales its windows, frame measures,
+// controls, fonts and picture alike, so that each window's outer size fits
+// a screen's available area of that many logical pixels: 1 where both
+// windows fit, else the smaller ratio of the available to the outer size.
+// Example: 1280 x 800 pixels at 150 % leave 853 x 533, and the main
+// window's 796 x 567 becomes 0.94 times as large (533 / 567).
+double WindowScaleFor(std::int32_t availableWidth, std::int32_t availableHeight);
+
 // "v0Field" -> "v0-field": the page's element id of a control name.
 std::string KebabCase(const std::string &name);
 

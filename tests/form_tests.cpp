@@ -506,6 +506,30 @@ TEST(WindowLayout, PhoneArrangements)
     }
 }
 
+// The desktop's windows scaled to the screen: by nothing where they fit, by
+// the tighter of the two sides where they do not.
+TEST(WindowLayout, WindowScaleFitsTheScreen)
+{
+    const std::int32_t w = kMainWindowLayout.outerWidth, h = kMainWindowLayout.outerHeight;
+    struct Row {
+        const char *scenario;
+        std::int32_t width;
+        std::int32_t height;
+        double scale;
+    };
+    const Row rows[] = {
+        {"RoomToSpare", 1920, 1080, 1},
+        {"ExactlyTheWindow", w, h, 1},
+        {"LaptopAt150Percent", 853, 533, 533.0 / h},
+        {"FullHdAt200Percent", 960, 540, 540.0 / h},
+        {"NarrowerThanTheWindow", 600, 1000, 600.0 / w},
+        {"APixelShort", w, h - 1, (h - 1.0) / h},
+        {"NoRoomAtAll", 0, 0, 0.25},
+    };
+    for (const Row &row : rows)
+        EXPECT_DOUBLE_EQ(WindowScaleFor(row.width, row.height), row.scale) << row.scenario;
+}
+
 TEST(WindowLayout, PageIdsAreKebabCase)
 {
     EXPECT_EQ(KebabCase("v0Field"), "v0-field");

@@ -15,6 +15,7 @@
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
 #include "ui/push_button.h"
+#include "ui/window_scale.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,6 +28,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace vrh;
@@ -639,6 +642,64 @@ private slots:
         }
     }
 
+    // Both windows inside the screen's available area, scaled by one factor
+    // where they would not fit at the screen's scaling (run on a 1280 x 800
+    // screen at 150 % and a 1920 x 1080 one at 200 % too, offscreen and in a
+    // real X server): every control where its table puts it at that factor,
+    // in its font at that factor, inside the screen and inside its window's
+    // visible client area; the About window's "Konec" likewise; the picture
+    // rendered at the device pixels of its place, and shown 1:1 on them.
+    void fitsTheScreen()
+    {
+        const QRect available = mainWindow->screen()->availableGeometry();
+        const WindowScale scale(WindowScaleFor(available.width(), available.height()));
+        qInfo("available %d x %d logical pixels at %g device pixels each: scale %g", available.width(),
+              available.height(), mainWindow->devicePixelRatioF(), scale.factor());
+        aboutWindow->show();
+        aboutWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(aboutWindow));
+        const auto onScreen = [&](QWidget *w) {
+            const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
+            auto *scroll = qobject_cast<QScrollArea *>(w->window()->findChild<QScrollArea *>());
+            const QRect shown(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+            return available.contains(global) && shown.contains(global);
+        };
+        for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout}) {
+            QWidget *top = window == &kMainWindowLayout ? static_cast<QWidget *>(mainWindow) : aboutWindow;
+            QTRY_VERIFY2(available.contains(top->frameGeometry()), window->name);
+            for (const ControlLayout &row : window->controls) {
+                if (row.kind == ControlKind::MenuItem)
+                    continue;
+                auto *w = top->findChild<QWidget *>(QString::fromUtf8(row.name));
+                QVERIFY2(w, row.name);
+                QCOMPARE(w->pos(), scale(QPoint(row.left, row.top)));
+                if (row.kind != ControlKind::Label && row.kind != ControlKind::Result)
+                    QCOMPARE(w->size(), scale(QSize(row.width, row.height)));
+                if (row.kind != ControlKind::Picture)
+                    QCOMPARE(w->font().pixelSize(),
+                             scale.Font(row.fontPixels > 0 ? row.fontPixels : window->fontPixels).pixelSize());
+                if (row.kind != ControlKind::Label && row.kind != ControlKind::Result)
+                    QVERIFY2(onScreen(w), row.name);
+            }
+        }
+        QVERIFY(onScreen(aboutWindow->closeButton));
+        aboutWindow->hide();
+
+        mainWindow->drawClicked();
+        ImageControl *control = mainWindow->pictureControl;
+        const qreal ratio = control->devicePixelRatioF();
+        const Raster *picture = Picture();
+        QCOMPARE(picture->width(), qRound(control->width() * ratio));
+        QVERIFY(std::abs(picture->height() - control->height() * ratio) <= ratio);
+        // Shown as rendered: the control's own pixels are the raster's.
+        const QImage shot = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int different = 0;
+        for (int y = 0; y < std::min(shot.height(), picture->height()); ++y)
+            for (int x = 0; x < std::min(shot.width(), picture->width()); ++x)
+                different += shot.pixel(x, y) != picture->pixel(x, y);
+        QCOMPARE(different, 0);
+    }
+
     void applicationTitle_data()
     {
         QTest::addColumn<QString>("path");
@@ -677,7 +738,10 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a screen is given (a configured offscreen one, or a
+    // real X server).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
     aboutWindow = new AboutWindow;
     WindowTests tests;

@@ -2,6 +2,7 @@
 #include "ui/dialogs.h"
 
 #include "form/form_texts.h"
+#include "ui/window_frame.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -29,12 +30,14 @@ QString ApplicationTitle()
 void ShowMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
+    KeepOnScreenWhenShown(&box);
     box.exec();
 }
 
 void ShowErrorBox(const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
+    KeepOnScreenWhenShown(&box);
     box.exec();
 }
 
@@ -46,6 +49,7 @@ bool ConfirmQuit()
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    KeepOnScreenWhenShown(&box);
     return box.exec() == QMessageBox::Yes;
 }
 
