@@ -652,7 +652,7 @@ private slots:
     void fitsTheScreen()
     {
         const QRect available = mainWindow->screen()->availableGeometry();
-        const WindowScale scale(WindowScaleFor(available.width(), available.height()));
+        const WindowScale scale = WindowScale::ForScreen(mainWindow->screen());
         qInfo("available %d x %d logical pixels at %g device pixels each: scale %g", available.width(),
               available.height(), mainWindow->devicePixelRatioF(), scale.factor());
         aboutWindow->show();

@@ -24,7 +24,8 @@ class WindowScale {
 public:
     explicit WindowScale(double factor = 1) : factor_(factor) {}
 
-    // The factor for a screen's available area (form's WindowScaleFor).
+    // The factor for a screen's available area (form's WindowScaleFor, one
+    // logical pixel kept free each way).
     static WindowScale ForScreen(const QScreen *screen);
 
     double factor() const { return factor_; }

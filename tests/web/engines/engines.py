@@ -39,8 +39,8 @@ import base64
 import json
 import os
 import pathlib
-import select
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -303,27 +303,25 @@ def chromium(screen):
 
 
 class Xvfb:
-    """A virtual X screen of its own, on a display number the server picks."""
+    """A virtual X screen of its own, started by tests/xvfb_display.sh, the
+    tests' one way of starting one."""
 
-    def __init__(self):
-        # The pipe stays open while the server runs: the server writes its
-        # number again at each reset (when its last client leaves), and a
-        # write to a closed pipe would end it.
-        self.pipe, write = os.pipe()
-        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1080x24",
-                                         "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        ready, _, _ = select.select([self.pipe], [], [], WAIT_LIMIT)
-        number = os.read(self.pipe, 64).decode().strip() if ready else ""
-        if not number:
-            self.stop()
-            raise AssertionError("webkit: Xvfb did not start")
-        self.display = f":{number}"
+    def __init__(self, size="1920x1080"):
+        self.work = tempfile.mkdtemp(prefix="vrh-engines-xvfb-")
+        started = subprocess.run(["bash", str(HERE.parent.parent / "xvfb_display.sh"), self.work, size],
+                                 capture_output=True, text=True, timeout=WAIT_LIMIT)
+        if started.returncode != 0:
+            shutil.rmtree(self.work, ignore_errors=True)
+            raise AssertionError(f"webkit: Xvfb did not start: {started.stderr.strip()}")
+        self.display, pid = started.stdout.split()
+        self.pid = int(pid)
 
     def stop(self):
-        self.process.terminate()
-        self.process.wait()
-        os.close(self.pipe)
+        try:
+            os.kill(self.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        shutil.rmtree(self.work, ignore_errors=True)
 
 
 # The MiniBrowser's toolbar keeps its window at least 447 pixels wide; its
