@@ -95,19 +95,22 @@ constexpr std::array<ControlLayout, 20> kMainControls = {{
                   .height = kSidewaysPictureHeight}},
 }};
 
-// On a phone the help text is 13 pixels high, as the main window's text.
-constexpr std::int32_t kPhoneHelpPixels = 13;
+// On a phone the About window's text is 13 pixels high, as the main
+// window's, not the desktop's 11.
+constexpr std::int32_t kPhoneAboutPixels = 13;
 
 constexpr std::array<ControlLayout, 2> kAboutControls = {{
     {.name = "helpText", .kind = K::TextBox, .left = 4, .top = 8, .width = 541, .height = 225, .text = kAboutText,
      .tabOrder = 0, .accessibleName = "O programu",
-     .upright = {.left = 4, .top = 8, .width = kUprightWidth - 8, .height = 380, .fontPixels = kPhoneHelpPixels},
+     .upright = {.left = 4, .top = 8, .width = kUprightWidth - 8, .height = 380, .fontPixels = kPhoneAboutPixels},
      .sideways = {.left = 4, .top = 6, .width = kSidewaysWidth - 8, .height = 262,
-                  .fontPixels = kPhoneHelpPixels}},
+                  .fontPixels = kPhoneAboutPixels}},
     {.name = "closeButton", .kind = K::Button, .left = 480, .top = 248, .width = 65, .height = 25, .text = "Konec",
      .tabOrder = 1,
-     .upright = {.left = kUprightWidth - 8 - 81, .top = 396, .width = 81, .height = 36},
-     .sideways = {.left = kSidewaysWidth - 8 - 81, .top = 272, .width = 81, .height = 36}},
+     .upright = {.left = kUprightWidth - 8 - 81, .top = 396, .width = 81, .height = 36,
+                 .fontPixels = kPhoneAboutPixels},
+     .sideways = {.left = kSidewaysWidth - 8 - 81, .top = 272, .width = 81, .height = 36,
+                  .fontPixels = kPhoneAboutPixels}},
 }};
 
 // Below the lowest control of a phone arrangement: nothing under the main

@@ -33,6 +33,9 @@ namespace {
 // outer size of the table is the desktop's frame; the page draws its own.
 constexpr int kTitleBarHeight = 22;
 constexpr int kMenuBarHeight = 21;
+// On a phone the menu bar's item is a touch target: 24 design pixels inside
+// the bar's border.
+constexpr int kPhoneMenuBarHeight = 25;
 constexpr int kBorder = 1;
 // Space kept around the window when it is fitted to the viewport.
 constexpr int kFitMargin = 8;
@@ -167,7 +170,7 @@ bool HasMenu(const WindowLayout &window)
 // The window's outer height on a phone: its frame and its client area.
 int PhoneOuterHeight(const WindowLayout &window, Phone phone)
 {
-    return kTitleBarHeight + (HasMenu(window) ? kMenuBarHeight : 0) + ExtentOn(window, phone).height;
+    return kTitleBarHeight + (HasMenu(window) ? kPhoneMenuBarHeight : 0) + ExtentOn(window, phone).height;
 }
 
 bool IsLabel(ControlKind kind)
@@ -262,16 +265,20 @@ std::string LayoutCss()
     css += WindowCss(main) + WindowCss(kAboutWindowLayout);
     const std::string shortSide = std::to_string(kPhoneMaxShortSide) + "px";
     // A phone held upright: the window across the whole width, at the top.
+    const std::string phoneMenuBar = "  :root { --menu-bar: " + U(kPhoneMenuBarHeight) + "; }\n";
     css += "@media (orientation: portrait) and (max-width: " + shortSide + ") {\n";
+    css += phoneMenuBar;
     css += FitRule(main.upright.width, PhoneOuterHeight(main, Phone::Upright), 0, "  ");
     css += "  html.fitted body { align-items: flex-start; }\n";
     css += "  html.fitted .window { border-left-width: 0; border-right-width: 0; }\n";
     css += PhoneCss(main, Phone::Upright) + PhoneCss(kAboutWindowLayout, Phone::Upright);
     css += "}\n";
-    // A phone held sideways: the window across the whole height.
+    // A phone held sideways: the window across the whole height, and as
+    // wide as the screen lets it be.
     css += "@media (orientation: landscape) and (max-height: " + shortSide + ") {\n";
+    css += phoneMenuBar;
     css += FitRule(main.sideways.width, PhoneOuterHeight(main, Phone::Sideways), 0, "  ");
-    css += "  html.fitted .window { border-top-width: 0; border-bottom-width: 0; }\n";
+    css += "  html.fitted .window { border-width: 0; }\n";
     css += PhoneCss(main, Phone::Sideways) + PhoneCss(kAboutWindowLayout, Phone::Sideways);
     css += "}\n";
     return css;
@@ -280,7 +287,7 @@ std::string LayoutCss()
 std::string LayoutJson()
 {
     std::ostringstream out;
-    out << "{\n  \"frame\": {\"titleBar\": " << kTitleBarHeight << ", \"menuBar\": " << kMenuBarHeight
+    out << "{\n  \"frame\": {\"titleBar\": " << kTitleBarHeight << ", \"menuBar\": " << kMenuBarHeight << ", \"phoneMenuBar\": " << kPhoneMenuBarHeight
         << ", \"border\": " << kBorder << ", \"fitMargin\": " << kFitMargin << ", \"phoneMaxShortSide\": "
         << kPhoneMaxShortSide << "},\n  \"windows\": [";
     bool firstWindow = true;

@@ -16,6 +16,8 @@ package's.
     page.picture()                      # the canvas's pixels (Picture)
     page.shoot(path)                    # the viewport as PNG, in device pixels, after the next frame
     page.screen_facts()                 # what the page sees: density, viewport, touch, pointer
+    page.zoom()                         # zooms in as a person would in that engine
+    page.zoom(back=True)                # and back to the page's own size
     page.close()
 
 Elements are named by the keys of cases.json's "elements", the one table of
@@ -31,6 +33,14 @@ What each engine emulates of a screen (see screen_facts()):
   webkit    viewport (the window's size, down to a phone's width), whole
             device pixel ratios through GDK_SCALE at launch; neither mobile
             nor touch.
+How each engine zooms (zoom()):
+  chromium  a pinch to twice the size (DevTools' page scale: the visual
+            viewport's scale).
+  firefox   a browser zoom to twice the size, as the page sees one: half the
+            viewport, twice the device pixel ratio.
+  webkit    Ctrl and + pressed twice on the MiniBrowser's window (xdotool):
+            its page zoom, of which WebKitGTK tells the page only the
+            smaller viewport (the ratio stays).
 Native alert/confirm prompts: the page has none (its dialogs are <dialog>
 elements); the prompt before leaving a drawn picture is accepted by open().
 """
@@ -188,8 +198,8 @@ class Page:
 class SeleniumPage(Page):
     """Chromium or WebKitGTK through a WebDriver server and python3-selenium."""
 
-    def __init__(self, engine, driver, cleanups):
-        self.engine, self.driver, self.cleanups = engine, driver, cleanups
+    def __init__(self, engine, driver, cleanups, display=None):
+        self.engine, self.driver, self.cleanups, self.display = engine, driver, cleanups, display
 
     def _open(self, url):
         # A picture on the page makes leaving it ask first; the session accepts.
@@ -210,6 +220,14 @@ class SeleniumPage(Page):
     def screenshot(self, path):
         pathlib.Path(path).write_bytes(self.driver.get_screenshot_as_png())
 
+    def zoom(self, back=False):
+        # Real keys to the browser's window, which WebDriver's keys never reach.
+        env = dict(os.environ, DISPLAY=self.display)
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "MiniBrowser"], env=env,
+                                capture_output=True, text=True, check=True).stdout.split()[0]
+        for key in ["ctrl+0"] if back else ["ctrl+plus", "ctrl+plus"]:
+            subprocess.run(["xdotool", "key", "--window", window, key], env=env, check=True)
+
     def close(self):
         try:
             self.driver.quit()
@@ -228,6 +246,10 @@ class ChromiumPage(SeleniumPage):
         for kind in ("mousePressed", "mouseReleased"):
             self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
                                         {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
+
+    def zoom(self, back=False):
+        self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 1 if back else 2})
 
 
 class FirefoxPage(Page):
@@ -269,6 +291,9 @@ class FirefoxPage(Page):
     def _type(self, selector, text):
         # type() has focused the field already.
         self._call("type", text=text)
+
+    def zoom(self, back=False):
+        self._call("zoom", factor=0.5 if back else 2)
 
     def screenshot(self, path):
         self._call("screenshot", path=str(path))
@@ -357,7 +382,7 @@ def webkit(screen):
         for cleanup in reversed(cleanups):
             cleanup()
         raise
-    page = SeleniumPage("webkit", driver, cleanups)
+    page = SeleniumPage("webkit", driver, cleanups, xvfb.display)
     try:
         fit_window(driver, screen["width"], screen["height"])
     except BaseException:

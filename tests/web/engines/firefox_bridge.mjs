@@ -51,6 +51,13 @@ const operations = {
     await page.setViewport({ width, height, deviceScaleFactor: scale });
     return { version: await browser.version() };
   },
+  // A browser zoom as the page sees one: the viewport `factor` times
+  // smaller in CSS pixels, each of them `factor` times as many device pixels.
+  async zoom({ factor }) {
+    const { width, height, deviceScaleFactor } = page.viewport();
+    await page.setViewport({ width: Math.round(width / factor), height: Math.round(height / factor),
+                             deviceScaleFactor: deviceScaleFactor * factor });
+  },
   async open({ url }) {
     await page.goto(url);
   },
