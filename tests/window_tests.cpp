@@ -602,13 +602,16 @@ private slots:
     {
         if (mainWindow->devicePixelRatio() != 2)
             QSKIP("needs a device pixel ratio of 2 (QT_SCALE_FACTOR=2)");
-        QCOMPARE(mainWindow->v0Field->pos(), QPoint(88, 64));
-        QCOMPARE(mainWindow->pictureControl->geometry(), QRect(184, 64, 585, 441));
+        const ControlLayout &field = ControlNamed(kMainWindowLayout, "v0Field");
+        const ControlLayout &place = ControlNamed(kMainWindowLayout, "picture");
+        QCOMPARE(mainWindow->v0Field->pos(), QPoint(field.left, field.top));
+        QCOMPARE(mainWindow->pictureControl->geometry(), QRect(place.left, place.top, kPictureWidth, kPictureHeight));
         mainWindow->drawClicked();
+        const QSize device(2 * kPictureWidth, 2 * kPictureHeight);
         const QImage shot = mainWindow->pictureControl->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shot.size(), QSize(1170, 882));
+        QCOMPARE(shot.size(), device);
         const Raster *picture = Picture();
-        QCOMPARE(QSize(picture->width(), picture->height()), QSize(1170, 882));
+        QCOMPARE(QSize(picture->width(), picture->height()), device);
         int different = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
