@@ -52,25 +52,26 @@ import pathlib
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 from selenium import webdriver
 from selenium.common.exceptions import UnexpectedAlertPresentException
-from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+import page_driver  # noqa: E402  (tests/web: the one way of starting Chromium)
+
 TABLE = json.loads((HERE / "cases.json").read_text(encoding="utf-8"))
 ELEMENTS = TABLE["elements"]
 
 ENGINES = ("chromium", "firefox", "webkit")
 
-CHROMIUM = "/usr/bin/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
 WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
 # Debian's libwebkit2gtk-4.1-0 ships the MiniBrowser here (dpkg -L).
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -308,22 +309,9 @@ class FirefoxPage(Page):
 
 
 def chromium(screen):
-    profile = tempfile.mkdtemp(prefix="vrh-engines-chromium-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--disable-extensions", "--lang=cs", f"--user-data-dir={profile}"):
-        options.add_argument(argument)
-    options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+    driver, profile = page_driver.chromium_driver(mobile={"deviceMetrics": {
         "width": screen["width"], "height": screen["height"], "pixelRatio": screen["scale"],
         "mobile": screen["mobile"], "touch": screen["touch"]}})
-    options.set_capability("unhandledPromptBehavior", "accept")
-    try:
-        driver = webdriver.Chrome(service=ChromeService(CHROMEDRIVER), options=options)
-    except BaseException:
-        shutil.rmtree(profile, ignore_errors=True)
-        raise
     return ChromiumPage("chromium", driver, [lambda: shutil.rmtree(profile, ignore_errors=True)])
 
 

@@ -9,8 +9,13 @@
 //
 // The operations are the harness's primitives; what a test does with them
 // lives in engines.py, once for every engine.
-import puppeteer from "puppeteer-core";
+import { createRequire } from "node:module";
 import readline from "node:readline";
+
+// puppeteer-core from the folder install-node-modules filled (VRH_NODE_DIR,
+// in the build tree), not from beside this file.
+const required = createRequire(`${process.env.VRH_NODE_DIR}/`)("puppeteer-core");
+const puppeteer = required.default ?? required;
 
 const FIREFOX = "/usr/bin/firefox-esr";
 

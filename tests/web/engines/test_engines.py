@@ -19,11 +19,10 @@ import unittest
 import engines
 
 sys.path.insert(0, str(engines.HERE.parent))
-from page_driver import SiteServer, desktop_picture, site_dir  # noqa: E402
+from page_driver import SiteServer, desktop_picture, picture_size, site_dir  # noqa: E402
 
 ENGINE = os.environ.get("VRH_ENGINE", "chromium")
 ARTEFACTS = pathlib.Path(os.environ.get("VRH_ARTEFACTS", "build/engines-artefacts")) / ENGINE
-PICTURE = engines.TABLE["picture"]
 
 
 def file_name(name):
@@ -44,7 +43,7 @@ def pixels_unlike_the_desktop(picture, rgb, boxes):
     """Picture pixels (x, y) outside the texts' boxes whose device pixels are
     not all the desktop's pixel; the canvas holds scale × scale device pixels
     per picture pixel."""
-    width, height = PICTURE["width"], PICTURE["height"]
+    width, height = picture_size()
     scale = picture.width // width
     if (picture.width, picture.height) != (scale * width, scale * height):
         return [f"a canvas of {picture.width} x {picture.height}, no whole multiple of {width} x {height}"]
@@ -66,7 +65,7 @@ def pixels_unlike_the_desktop(picture, rgb, boxes):
 # What a pupil would see wrong on a fitted page: a scroll bar, a control off
 # the screen, a picture not in the screen's own pixels, unequal axes.
 FIT_FACTS = """
-const [onScreen, pictureSelector] = arguments;
+const [onScreen, pictureSelector, pictureWidth] = arguments;
 const outside = [...document.querySelectorAll(onScreen)].filter(e => {
   const b = e.getBoundingClientRect();
   return b.left < -0.5 || b.top < -0.5 || b.right > innerWidth + 0.5 || b.bottom > innerHeight + 0.5;
@@ -74,7 +73,7 @@ const outside = [...document.querySelectorAll(onScreen)].filter(e => {
 const c = document.querySelector(pictureSelector);
 const b = c.getBoundingClientRect();
 const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-const s = c.width / 585;
+const s = c.width / pictureWidth;
 const dark = (x, y) => { const i = 4 * (y * c.width + x); return d[i + 3] === 255 && d[i] < 128 && d[i + 1] < 128 && d[i + 2] < 128; };
 let timeAxis = 0, heightAxis = 0;
 for (let y = Math.floor(372 * s); y < Math.ceil(392 * s); y++) if (dark(Math.floor(10 * s), y)) timeAxis++;
@@ -208,7 +207,7 @@ class EngineCases(unittest.TestCase):
 
     def check_fit(self, page):
         e = engines.ELEMENTS
-        facts = page.run(FIT_FACTS, e["on screen"], e["picture"])
+        facts = page.run(FIT_FACTS, e["on screen"], e["picture"], picture_size()[0])
         self.assertEqual(facts["scrolls"], [False, False], "the page scrolls")
         self.assertEqual(facts["outside"], [], "outside the screen")
         self.assertEqual(facts["backing"], facts["shown"], "the picture is not in the screen's own pixels")
