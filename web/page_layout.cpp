@@ -287,8 +287,8 @@ std::string LayoutCss()
 std::string LayoutJson()
 {
     std::ostringstream out;
-    out << "{\n  \"frame\": {\"titleBar\": " << kTitleBarHeight << ", \"menuBar\": " << kMenuBarHeight << ", \"phoneMenuBar\": " << kPhoneMenuBarHeight
-        << ", \"border\": " << kBorder << ", \"fitMargin\": " << kFitMargin << ", \"phoneMaxShortSide\": "
+    out << "{\n  \"frame\": {\"titleBar\": " << kTitleBarHeight << ", \"menuBar\": " << kMenuBarHeight
+        << ", \"phoneMenuBar\": " << kPhoneMenuBarHeight << ", \"border\": " << kBorder << ", \"fitMargin\": " << kFitMargin << ", \"phoneMaxShortSide\": "
         << kPhoneMaxShortSide << "},\n  \"windows\": [";
     bool firstWindow = true;
     for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout}) {

@@ -107,6 +107,12 @@ return {backing: [c.width, c.height], device: [Math.round(b.width * devicePixelR
         Math.round(b.height * devicePixelRatio * pinch)], ratio: devicePixelRatio, pinch};
 """
 
+CANVAS_AT_DEVICE_PIXELS = """
+const c = document.querySelector(arguments[0]); const b = c.getBoundingClientRect();
+const pinch = window.visualViewport ? window.visualViewport.scale : 1;
+return c.width === Math.round(b.width * devicePixelRatio * pinch);
+"""
+
 ON_SCREEN = """
 const e = document.querySelector(arguments[0]); if (!e) return 'missing';
 const b = e.getBoundingClientRect();
@@ -250,10 +256,7 @@ class EngineCases(unittest.TestCase):
         self.assertEqual(before["backing"], before["device"], "before the zoom")
         page.zoom()
         try:
-            page.wait_for("const c = document.querySelector(arguments[0]); const b = c.getBoundingClientRect();"
-                          "const pinch = window.visualViewport ? window.visualViewport.scale : 1;"
-                          "return c.width === Math.round(b.width * devicePixelRatio * pinch);",
-                          "the picture at the zoomed page's device pixels", picture)
+            page.wait_for(CANVAS_AT_DEVICE_PIXELS, "the picture at the zoomed page's device pixels", picture)
             after = page.run(CANVAS_DEVICE, picture)
             page.shoot(shot)
         finally:
