@@ -217,7 +217,8 @@ std::string WindowCss(const WindowLayout &window)
 std::string PhoneCss(const WindowLayout &window, Phone phone)
 {
     std::string css;
-    const std::string windowId = "#" + KebabCase(window.name);
+    // Only fitted: with ?scale=1 the window keeps the desktop's arrangement.
+    const std::string windowId = "html.fitted #" + KebabCase(window.name);
     const Extent &client = ExtentOn(window, phone);
     css += "  " + windowId + " { width: " + U(client.width) + "; height: " + U(PhoneOuterHeight(window, phone)) +
            "; }\n";
@@ -227,7 +228,7 @@ std::string PhoneCss(const WindowLayout &window, Phone phone)
         if (row.kind == ControlKind::MenuItem)
             continue;
         const PhonePlace &place = PlaceOn(row, phone);
-        css += "  #" + Id(row) + " { " + Place(place.left, place.top, place.width, place.height);
+        css += "  html.fitted #" + Id(row) + " { " + Place(place.left, place.top, place.width, place.height);
         if (place.fontPixels > 0)
             css += " font-size: " + U(place.fontPixels) + ";";
         if (IsLabel(row.kind) && place.width > 0)
@@ -265,7 +266,7 @@ std::string LayoutCss()
     css += WindowCss(main) + WindowCss(kAboutWindowLayout);
     const std::string shortSide = std::to_string(kPhoneMaxShortSide) + "px";
     // A phone held upright: the window across the whole width, at the top.
-    const std::string phoneMenuBar = "  :root { --menu-bar: " + U(kPhoneMenuBarHeight) + "; }\n";
+    const std::string phoneMenuBar = "  html.fitted { --menu-bar: " + U(kPhoneMenuBarHeight) + "; }\n";
     css += "@media (orientation: portrait) and (max-width: " + shortSide + ") {\n";
     css += phoneMenuBar;
     css += FitRule(main.upright.width, PhoneOuterHeight(main, Phone::Upright), 0, "  ");
