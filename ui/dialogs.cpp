@@ -27,26 +27,35 @@ QString ApplicationTitle()
     return ApplicationTitleFor(QCoreApplication::applicationFilePath());
 }
 
-void ShowMessage(const QString &text)
+namespace {
+
+// A box with the application's title and one OK button.
+void ShowOkBox(QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(kOkButton));
     KeepOnScreenWhenShown(&box);
     box.exec();
+}
+
+} // namespace
+
+void ShowMessage(const QString &text)
+{
+    ShowOkBox(QMessageBox::NoIcon, text);
 }
 
 void ShowErrorBox(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
-    KeepOnScreenWhenShown(&box);
-    box.exec();
+    ShowOkBox(QMessageBox::Critical, text);
 }
 
 bool ConfirmQuit()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromUtf8(kQuitQuestion),
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kQuitTitle), QString::fromUtf8(kQuitQuestion),
                     QMessageBox::Yes | QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box.button(QMessageBox::Yes)->setText(QString::fromUtf8(kYesButton));
+    box.button(QMessageBox::No)->setText(QString::fromUtf8(kNoButton));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     KeepOnScreenWhenShown(&box);

@@ -1,12 +1,13 @@
 // The web page's side of the main window: the fields, red labels, messages
 // and picture of the page as a FormView, the browser's text painting as a
 // TextPainter, and the functions that the page's buttons call. The buttons'
-// logic stays in form/form_actions.cpp; the page only shows what it asks for.
-#include "form/form_actions.h"
+// logic stays in the page's ThrowForm (form/throw_form.h); the page only
+// shows what it asks for.
 #include "form/form_texts.h"
 #include "form/picture_description.h"
+#include "form/throw_form.h"
 #include "form/window_layout.h"
-#include "model/frame.h"
+#include "throw/frame.h"
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
 #include "plot/text_painter.h"
@@ -184,7 +185,8 @@ public:
         }
         // 0xffRRGGBB words become the canvas's byte order, R, G, B, A: red
         // and blue change places, two pixels at a time.
-        const std::size_t count = static_cast<std::size_t>(raster->width()) * static_cast<std::size_t>(raster->height());
+        const std::size_t count =
+            static_cast<std::size_t>(raster->width()) * static_cast<std::size_t>(raster->height());
         shown_.resize(count);
         const Rgb *from = raster->pixels();
         const auto swap = [](std::uint64_t pair) {
@@ -219,6 +221,9 @@ public:
     // The error box, for an error that ends an action.
     void ShowError(const std::exception_ptr &error) { vrh_js_show_error(ErrorBoxText(error).c_str()); }
 
+    // The form behind the page's buttons.
+    ThrowForm &form() { return form_; }
+
 private:
     static int Index(Field field) { return field == Field::V0 ? 0 : 1; }
     static int Index(Result result) { return result == Result::TimeToTop ? 0 : 1; }
@@ -227,8 +232,10 @@ private:
     // The picture as the canvas takes it, kept between refreshes.
     std::vector<std::uint32_t> shown_;
     PlotSurface surface_;
+    ThrowForm form_;
 };
 
+// The page's one view, made when the page first calls the module.
 PageView &View()
 {
     static PageView view;
@@ -258,7 +265,7 @@ EMSCRIPTEN_KEEPALIVE void vrh_start()
 {
     vrh::View().ShowResult(vrh::FormView::Result::TimeToTop, "");
     vrh::View().ShowResult(vrh::FormView::Result::TopHeight, "");
-    vrh::View().DescribePicture(vrh::PictureDescription(vrh::curvesShown), false);
+    vrh::View().DescribePicture(vrh::PictureDescription(vrh::View().form().curvesShown()), false);
 }
 
 // The picture's canvas is now shown cssWidth CSS pixels wide on a screen of
@@ -271,13 +278,22 @@ EMSCRIPTEN_KEEPALIVE void vrh_set_scale(double cssWidth, double devicePixelRatio
 }
 
 // "Kreslení".
-EMSCRIPTEN_KEEPALIVE void vrh_draw() { vrh::Guarded(vrh::DrawAction); }
+EMSCRIPTEN_KEEPALIVE void vrh_draw()
+{
+    vrh::Guarded([](vrh::PageView &view) { view.form().Draw(view); });
+}
 
 // "Nové zadání".
-EMSCRIPTEN_KEEPALIVE void vrh_new_input() { vrh::Guarded(vrh::NewInputAction); }
+EMSCRIPTEN_KEEPALIVE void vrh_new_input()
+{
+    vrh::Guarded([](vrh::PageView &view) { view.form().NewInput(view); });
+}
 
 // "Mazání".
-EMSCRIPTEN_KEEPALIVE void vrh_erase() { vrh::Guarded(vrh::EraseAction); }
+EMSCRIPTEN_KEEPALIVE void vrh_erase()
+{
+    vrh::Guarded([](vrh::PageView &view) { view.form().Erase(view); });
+}
 
 // The question asked before the program ends.
 EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::kQuitQuestion; }

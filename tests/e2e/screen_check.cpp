@@ -8,7 +8,7 @@
 //                                  window's control NAME in the client area
 // Where the controls stand comes from the main window's layout table.
 #include "form/window_layout.h"
-#include "model/frame.h"
+#include "throw/frame.h"
 
 #include <QGuiApplication>
 #include <QImage>
