@@ -289,8 +289,9 @@ std::string LayoutJson()
 {
     std::ostringstream out;
     out << "{\n  \"frame\": {\"titleBar\": " << kTitleBarHeight << ", \"menuBar\": " << kMenuBarHeight
-        << ", \"phoneMenuBar\": " << kPhoneMenuBarHeight << ", \"border\": " << kBorder << ", \"fitMargin\": " << kFitMargin << ", \"phoneMaxShortSide\": "
-        << kPhoneMaxShortSide << "},\n  \"windows\": [";
+        << ", \"phoneMenuBar\": " << kPhoneMenuBarHeight << ", \"border\": " << kBorder
+        << ", \"fitMargin\": " << kFitMargin << ", \"phoneMaxShortSide\": " << kPhoneMaxShortSide
+        << "},\n  \"windows\": [";
     bool firstWindow = true;
     for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout}) {
         out << (firstWindow ? "\n" : ",\n") << "    {\"name\": " << JsonString(window->name)
