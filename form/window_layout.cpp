@@ -18,8 +18,9 @@ using K = ControlKind;
 
 // The page's arrangements for a phone are as wide as these many design
 // pixels: upright, a 390-pixel-wide phone shows one design pixel as 1.16
-// CSS pixels, so that the window's 13-pixel text reads at 15 and the menu
-// bar is a 24-pixel touch target; sideways, 844 x 390, the same 1.15.
+// CSS pixels, so that the window's 13-pixel text reads at 15 CSS pixels and
+// every control is a touch target of 24 or more; sideways, an 844 x 390
+// phone, whose height the frame and the picture fill, 1.14.
 constexpr std::int32_t kUprightWidth = 336;
 constexpr std::int32_t kSidewaysWidth = 734;
 // The picture across the upright width, and as tall as the sideways client
