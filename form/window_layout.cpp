@@ -91,7 +91,7 @@ constexpr std::array<ControlLayout, 20> kMainControls = {{
      .upright = {.left = 176, .top = 356, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight},
      .sideways = {.left = 172, .top = 244, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
     {.name = "picture", .kind = K::Picture, .left = 184, .top = 64, .width = kPictureWidth,
-     .height = kPictureHeight, .accessibleName = kPictureAccessibleName,
+     .height = kPictureHeight, .tabOrder = 6, .accessibleName = kPictureAccessibleName,
      .upright = {.left = 0, .top = 416, .width = kUprightWidth, .height = kUprightPictureHeight},
      .sideways = {.left = kSidewaysWidth - kSidewaysPictureWidth, .top = 0, .width = kSidewaysPictureWidth,
                   .height = kSidewaysPictureHeight}},

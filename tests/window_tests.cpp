@@ -160,7 +160,7 @@ private slots:
         QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
         QVERIFY(mainWindow->topHeightResult->text().isEmpty());
         QVERIFY(mainWindow->pictureControl->isVisible());
-        QVERIFY(!mainWindow->pictureControl->isEnabled());
+        QVERIFY(mainWindow->pictureControl->isEnabled());
         QVERIFY(!Picture());
         for (PushButton *b :
              {mainWindow->drawButton, mainWindow->newInputButton, mainWindow->quitButton, mainWindow->eraseButton}) {
@@ -196,7 +196,7 @@ private slots:
         if (row.kind != ControlKind::Label && row.kind != ControlKind::Result)
             QCOMPARE(w->size(), QSize(row.width, row.height));
         if (row.kind == ControlKind::Picture) {
-            QVERIFY(!w->isEnabled());
+            QVERIFY(w->isEnabled());
             QCOMPARE(w->accessibleName(), QString::fromUtf8(row.accessibleName));
             return;
         }
@@ -254,8 +254,8 @@ private slots:
 
     void tabOrder()
     {
-        // The table's tab order (v0, Kreslení, Konec, Mazání, k, Nové zadání),
-        // and round again to v0.
+        // The table's tab order (v0, Kreslení, Konec, Mazání, k, Nové zadání,
+        // the picture), and round again to v0.
         std::vector<const ControlLayout *> rows;
         for (const ControlLayout &row : kMainWindowLayout.controls)
             if (row.tabOrder >= 0)

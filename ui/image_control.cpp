@@ -20,6 +20,8 @@ ImageControl::ImageControl(QSize pictureSize, QSize shownSize, QWidget *parent)
       shownWidth_(shownSize.width())
 {
     resize(shownSize);
+    // A pupil who cannot see it reaches it with Tab and hears it described.
+    setFocusPolicy(Qt::StrongFocus);
     surface_.SetScale(DeviceScale());
 }
 

@@ -4,6 +4,7 @@
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
 #include "ui/push_button.h"
+#include "ui/unspoken_label.h"
 #include "ui/window_frame.h"
 
 #include <QAction>
@@ -25,7 +26,7 @@ QWidget *MakeControl(const ControlLayout &row, QWidget *client, const WindowScal
     switch (row.kind) {
     case ControlKind::Label:
     case ControlKind::Result: {
-        auto *label = new QLabel(text, client);
+        auto *label = row.spokenByNeighbour ? new UnspokenLabel(text, client) : new QLabel(text, client);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
         label->move(geometry.topLeft());
@@ -44,7 +45,6 @@ QWidget *MakeControl(const ControlLayout &row, QWidget *client, const WindowScal
     case ControlKind::Picture: {
         auto *picture = new ImageControl(QSize(row.width, row.height), geometry.size(), client);
         picture->move(geometry.topLeft());
-        picture->setEnabled(false);
         return picture;
     }
     case ControlKind::TextBox: {

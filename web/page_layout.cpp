@@ -99,7 +99,9 @@ std::string ControlHtml(const ControlLayout &row)
     const std::string name = Escaped(row.accessibleName);
     switch (row.kind) {
     case ControlKind::Result:
-        return "<output id=\"" + id + "\" class=\"label result\">" + text + "</output>";
+        // Read out with its name and unit; a drawing tells the new results
+        // at once itself, so the label is not a live region.
+        return "<output id=\"" + id + "\" class=\"label result\" aria-live=\"off\">" + text + "</output>";
     case ControlKind::Label:
         return "<div id=\"" + id + "\" class=\"label\"" + (row.spokenByNeighbour ? " aria-hidden=\"true\"" : "") +
                ">" + text + "</div>";
@@ -110,8 +112,8 @@ std::string ControlHtml(const ControlLayout &row)
         return "<button type=\"button\" id=\"" + id + "\" class=\"push\">" + text + "</button>";
     case ControlKind::Picture:
         return "<canvas id=\"" + id + "\" width=\"" + std::to_string(row.width) + "\" height=\"" +
-               std::to_string(row.height) + "\" role=\"img\" aria-label=\"" + name +
-               "\" aria-describedby=\"" + id + "-description\"></canvas>";
+               std::to_string(row.height) + "\" role=\"img\" aria-label=\"" + name + "\"" +
+               (row.tabOrder >= 0 ? " tabindex=\"0\"" : "") + "></canvas>";
     case ControlKind::TextBox:
         return "<textarea id=\"" + id + "\" class=\"text-box\" aria-label=\"" + name + "\" spellcheck=\"false\">" +
                text + "</textarea>";
