@@ -22,7 +22,7 @@
   const errorIcon = byId("error-icon");
   const confirmBox = byId("confirm-box");
   const aboutBox = byId("about-window");
-  const memo = byId("help-text");
+  const helpText = byId("help-text");
 
   let vrh = null;            // the module, once it is ready
   let pictureShown = false;  // a picture is on the screen: leaving asks first
@@ -106,7 +106,7 @@
 
   // The About window: Escape closes nothing, only its "Konec" does; the
   // focus comes back where it was left.
-  let aboutFocus = memo;
+  let aboutFocus = helpText;
   aboutBox.addEventListener("keydown", (event) => {
     if (event.key === "Escape") event.preventDefault();
   });
@@ -119,10 +119,10 @@
     openDialog(aboutBox, () => {});
     aboutFocus = focus;
     focus.focus();
-    if (focus === memo && !memo.dataset.entered) {
-      memo.dataset.entered = "1";
-      memo.setSelectionRange(0, 0);
-      memo.scrollTop = 0;
+    if (focus === helpText && !helpText.dataset.entered) {
+      helpText.dataset.entered = "1";
+      helpText.setSelectionRange(0, 0);
+      helpText.scrollTop = 0;
     }
   }
 
