@@ -1,5 +1,5 @@
 // Copies the off-screen picture to the screen; all drawing happens on it, at
-// the screen's device pixel ratio, so the picture lands 1:1 on device pixels.
+// the device pixels of the control's place, so the picture lands 1:1 on them.
 #include "ui/image_control.h"
 
 #include "ui/qt_text_painter.h"
@@ -9,17 +9,29 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <cstdint>
+
 namespace vrh {
 
-ImageControl::ImageControl(QSize size, QWidget *parent)
+ImageControl::ImageControl(QSize pictureSize, QSize shownSize, QWidget *parent)
     : QWidget(parent),
-      surface_(size.width(), size.height(), QtTextPainter::Instance(),
-               QGuiApplication::palette().color(QPalette::WindowText).rgb())
+      surface_(pictureSize.width(), pictureSize.height(), QtTextPainter::Instance(),
+               QGuiApplication::palette().color(QPalette::WindowText).rgb()),
+      shownWidth_(shownSize.width())
 {
-    resize(size);
+    resize(shownSize);
     // A pupil who cannot see it reaches it with Tab and hears it described.
     setFocusPolicy(Qt::StrongFocus);
-    surface_.SetScale(ScaleForRatio(devicePixelRatioF()));
+    surface_.SetScale(DeviceScale());
+}
+
+RenderScale ImageControl::DeviceScale() const
+{
+    // The ratio exactly as 1920ths, times shown over picture width: at the
+    // window's scale 1 the ratio itself.
+    const RenderScale ratio = ScaleForRatio(devicePixelRatioF());
+    return ClampedScale(std::int64_t{ratio.numerator} * shownWidth_,
+                        std::int64_t{ratio.denominator} * surface_.controlWidth());
 }
 
 void ImageControl::Refresh()
@@ -38,7 +50,7 @@ void ImageControl::changeEvent(QEvent *event)
 
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    surface_.SetScale(ScaleForRatio(devicePixelRatioF()));
+    surface_.SetScale(DeviceScale());
     QImage picture = PictureImage(surface_);
     if (picture.isNull())
         return;
@@ -48,7 +60,8 @@ void ImageControl::paintEvent(QPaintEvent *)
         over = overlay_(*surface_.picture(), scale);
     if (over)
         picture = ImageOf(&*over);
-    picture.setDevicePixelRatio(static_cast<double>(scale.numerator) / scale.denominator);
+    // One raster pixel on each device pixel, from the control's top left.
+    picture.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), picture);
 }

@@ -37,8 +37,9 @@ import -window root "$work/start.png"
 read -r ox oy < <("$check" origin "$work/start.png")
 echo "content origin: $ox $oy"
 
-# "Kreslení" at (8, 304), 73 x 33: click its middle.
-xdotool mousemove $((ox + 44)) $((oy + 320)) click 1
+# "Kreslení": click its middle.
+read -r cx cy < <("$check" centre drawButton)
+xdotool mousemove $((ox + cx)) $((oy + cy)) click 1
 sleep 1
 import -window root "$work/drawn.png"
 "$check" plot "$work/drawn.png" "$ox" "$oy"
@@ -46,7 +47,8 @@ echo "curve and tick marks seen"
 
 # The pointer on the curve's top (picture (216, 109)), then away from the
 # picture, over the labels.
-xdotool mousemove $((ox + 184 + 216)) $((oy + 64 + 109))
+read -r px py < <("$check" corner picture)
+xdotool mousemove $((ox + px + 216)) $((oy + py + 109))
 sleep 1
 import -window root "$work/probe.png"
 "$check" probe "$work/probe.png" "$ox" "$oy"
