@@ -1,17 +1,13 @@
-// vrh-data: argument parsing, the closed-form block and the step rows. Every
-// number is written by the model's own exact decimal conversion and every top
-// is computed with the model's operations, so the output is the same, byte for
-// byte, on every processor and with either arithmetic path.
+// vrh-data: argument parsing, messages and exit statuses; the blocks
+// themselves are the throw model's (throw/curve_data.h), the same bytes on every
+// processor and with either arithmetic path.
 #include "cli/data_command.h"
 
 #include "numbers/arithmetic.h"
-#include "numbers/decimal.h"
+#include "throw/curve_data.h"
 #include "throw/error_text.h"
-#include "throw/exact_top.h"
-#include "throw/format.h"
 #include "throw/frame.h"
 #include "throw/reading.h"
-#include "throw/throw.h"
 #include "throw/trajectory.h"
 
 #include <cstdint>
@@ -32,15 +28,6 @@ constexpr int kMaxHeight = 100000;
 
 // How much of a bad argument a message shows.
 constexpr int kQuotedCharacters = 40;
-
-// 21 significant digits tell every extended value apart; "." is the decimal
-// point whatever the locale. Infinity and NaN leave the field empty.
-std::string Number(Real x)
-{
-    if (!detail::IsFinite(x))
-        return {};
-    return DecimalText(x, 21);
-}
 
 // The code point of the UTF-8 sequence at text[i] and its length, or length
 // 0 for a broken, overlong or out-of-range sequence.
@@ -270,23 +257,9 @@ int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std:
     if (!k)
         return BadArguments(err, Join({"Chybně zadaný údaj k / invalid k: ", Quoted(values[1])}));
 
-    const PlotGeometry geometry = GeometryForControl(width, height);
     TraceEnd end;
     try {
-        const ThrowResults results = ComputeThrow(*v0);
-        const std::optional<Top> top = ExactTop(*v0, *k);
-        out << "t_v,h_max,t_top,h_top\n"
-            << FormatResult(results.t_v) << ',' << FormatResult(results.h_max) << ','
-            << (top ? Number(top->t) : "") << ',' << (top ? Number(top->h) : "") << "\n\n"
-            << "step,t,v,h,x,y\n"
-            << "0,0," << Number(*v0) << ",0," << kTimeOriginColumn << ',' << TimeAxisRow(geometry) << '\n';
-        end = TraceCurve(*v0, *k, results, geometry, [&](const CurveStep &s) {
-            const Real t = StepTime(s);
-            out << s.step << ',' << Number(t) << ',' << Number(s.v) << ',' << Number(s.y) << ',' << s.point.x
-                << ',' << s.point.y << '\n';
-            // As the drawing: once nothing more of the curve can be seen.
-            return all || CurveCanStillBeSeen(s.point.x, width);
-        });
+        end = WriteCurveData(out, *v0, *k, width, height, all);
     } catch (const ArithmeticError &e) {
         out.flush();
         err << WithFinalStop(e.what()) << '\n';

@@ -1,6 +1,8 @@
 // The small rules that finish the form's texts.
 #include "form/form_texts.h"
 
+#include "throw/format.h"
+
 namespace vrh {
 
 std::string ErrorBoxText(const std::exception_ptr &error)
@@ -12,6 +14,14 @@ std::string ErrorBoxText(const std::exception_ptr &error)
     } catch (...) {
         return WithFinalStop("Unknown error");
     }
+}
+
+std::string ShownNumber(Real value)
+{
+    std::string text = FormatResult(value);
+    if (!text.empty() && text.front() == ' ')
+        text.erase(0, 1);
+    return text;
 }
 
 std::string ResultAccessibleName(FormView::Result result, const std::string &text)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "form/form_view.h"
+#include "numbers/extended.h"
 #include "throw/error_text.h"
 
 #include <exception>
@@ -48,10 +49,32 @@ inline constexpr const char *kOkButton = "OK";
 // The picture control's name for a screen reader.
 inline constexpr const char *kPictureAccessibleName = "Graf výšky v závislosti na čase";
 
+// The picture's context menu (right click, the Menu key, a long press): the
+// data of the curves shown and the picture, to a file or the clipboard, and
+// on the page the link that draws the same curves again.
+inline constexpr const char *kSaveDataItem = "Uložit data (CSV)…";
+inline constexpr const char *kSavePictureItem = "Uložit obrázek (PNG)…";
+inline constexpr const char *kCopyPictureItem = "Kopírovat obrázek";
+inline constexpr const char *kCopyDataItem = "Kopírovat data";
+inline constexpr const char *kCopyLinkItem = "Kopírovat odkaz";
+// The file dialogs' captions and file types, and the names they offer.
+inline constexpr const char *kSaveDataCaption = "Uložit data";
+inline constexpr const char *kSavePictureCaption = "Uložit obrázek";
+inline constexpr const char *kDataFileType = "Data CSV (*.csv)";
+inline constexpr const char *kPictureFileType = "Obrázek PNG (*.png)";
+inline constexpr const char *kDataFileName = "vrh.csv";
+inline constexpr const char *kPictureFileName = "vrh.png";
+// A file that could not be written (a full disk, a folder without rights).
+inline constexpr const char *kNotSavedMessage = "Soubor se nepodařilo uložit.";
+
 // The error box's text for an error that ended an action: the error's own
 // text (std::exception::what) or "Unknown error", with its final stop
 // (WithFinalStop, throw/error_text.h).
 std::string ErrorBoxText(const std::exception_ptr &error);
+
+// A number as the red labels show it (FormatResult: two decimals), without
+// the exponent form's leading blank: "3.64", "-0.00", "5.0E+0036".
+std::string ShownNumber(Real value);
 
 // What a screen reader is told after "Kreslení": the red labels as their
 // names say them, then the new curve's sentence (form/picture_description.h),

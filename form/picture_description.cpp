@@ -1,7 +1,7 @@
 // The curves' sentences.
 #include "form/picture_description.h"
 
-#include "throw/format.h"
+#include "form/form_texts.h"
 #include "plot/curve_colors.h"
 
 #include <array>
@@ -9,16 +9,6 @@
 namespace vrh {
 
 namespace {
-
-// A number as the red labels show it, without the exponent form's leading
-// blank.
-std::string Number(Real value)
-{
-    std::string text = FormatResult(value);
-    if (!text.empty() && text.front() == ' ')
-        text.erase(0, 1);
-    return text;
-}
 
 // The names of CurveColorTable's colours, in its order.
 constexpr std::array<const char *, CurveColorTable.size()> kColourNames = {
@@ -32,16 +22,16 @@ std::string Account(const CurveAccount &c)
     std::string line = "v0 = " + c.v0Text + ", k = " + c.kText;
     if (!c.errorText.empty() && s.steps == 0)
         return line + "; kreslení skončilo chybou dřív, než vznikl první bod: " + c.errorText;
-    line += "; nejvyšší bod " + Number(s.topHeight) + " m v čase " + Number(s.topTime) + " s";
+    line += "; nejvyšší bod " + ShownNumber(s.topHeight) + " m v čase " + ShownNumber(s.topTime) + " s";
     if (s.topAbovePicture)
         line += " (nad horním okrajem obrázku)";
     if (!c.errorText.empty())
         return line + "; kreslení skončilo chybou: " + c.errorText;
     switch (s.end) {
     case TraceEnd::Landed:
-        return line + "; dopad v čase " + Number(s.endTime) + " s.";
+        return line + "; dopad v čase " + ShownNumber(s.endTime) + " s.";
     case TraceEnd::Stopped:
-        return line + "; v čase " + Number(s.endTime) + " s opouští obrázek pravým okrajem.";
+        return line + "; v čase " + ShownNumber(s.endTime) + " s opouští obrázek pravým okrajem.";
     case TraceEnd::StepLimit:
         break;
     }
@@ -57,6 +47,11 @@ std::string ColourName(std::int32_t curveIndex)
         if (CurveColorTable[i] == colour)
             return kColourNames[i];
     return kColourNames[0];
+}
+
+std::string CurveName(std::size_t number, std::int32_t curveIndex)
+{
+    return "Křivka " + std::to_string(number) + ", " + ColourName(curveIndex);
 }
 
 std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &curves)
@@ -76,7 +71,7 @@ std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &cur
         const std::string colour = ColourName(curves[last].colourIndex);
         const std::size_t count = last - first + 1;
         if (count == 1)
-            lines.push_back("Křivka " + std::to_string(first + 1) + ", " + colour + ": " + account);
+            lines.push_back(CurveName(first + 1, curves[last].colourIndex) + ": " + account);
         else
             lines.push_back("Křivka " + std::to_string(first + 1) + "–" + std::to_string(last + 1) + ", " + colour +
                             ", nakreslena " + std::to_string(count) + "×: " + account);

@@ -30,6 +30,10 @@ struct CurveAccount {
 // The colour's Czech name, as PenColorFor picks it: "černá", "červená", …
 std::string ColourName(std::int32_t curveIndex);
 
+// A curve as every text names it: its number in the order drawn (from 1) and
+// its colour, "Křivka 2, zelená".
+std::string CurveName(std::size_t number, std::int32_t curveIndex);
+
 // One sentence per curve, or "Obrázek je prázdný." for none. Curves drawn
 // one after another that the sentence would tell alike (the same inputs as
 // typed, the same course) lie on one another, the last one's colour on top:

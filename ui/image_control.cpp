@@ -54,6 +54,12 @@ void ImageControl::paintEvent(QPaintEvent *)
     QImage picture = PictureImage(surface_);
     if (picture.isNull())
         return;
+    const RenderScale scale = surface_.scale();
+    std::optional<Raster> over;
+    if (overlay_)
+        over = overlay_(*surface_.picture(), scale);
+    if (over)
+        picture = ImageOf(&*over);
     // One raster pixel on each device pixel, from the control's top left.
     picture.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);

@@ -6,6 +6,9 @@
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
 
+#include <functional>
+#include <optional>
+
 #include <QWidget>
 
 namespace vrh {
@@ -27,6 +30,12 @@ public:
     // Shows what the surface now holds: its picture and its visible flag.
     void Refresh();
 
+    // What is shown over the picture (the probe's marker): given the
+    // picture's raster at its render scale, the raster to show instead, or
+    // nothing for the picture itself. The picture is never changed by it.
+    using Overlay = std::function<std::optional<Raster>(const Raster &picture, RenderScale scale)>;
+    void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+
 protected:
     void changeEvent(QEvent *event) override;
     // Renders the picture again first when the ratio has changed.
@@ -35,6 +44,7 @@ protected:
 private:
     PlotSurface surface_;
     int shownWidth_;
+    Overlay overlay_;
 };
 
 } // namespace vrh

@@ -1,6 +1,7 @@
 // The main window and the program's start.
 #include "ui/main_window.h"
 
+#include "form/curves_link.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
 #include "form/window_layout.h"
@@ -12,6 +13,7 @@
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
 #include "ui/layout_builder.h"
+#include "ui/picture_probe.h"
 #include "ui/push_button.h"
 #include "ui/window_frame.h"
 #include "ui/window_scale.h"
@@ -50,6 +52,7 @@ MainWindow::MainWindow(QWidget *parent)
     quitButton = client->findChild<PushButton *>(QStringLiteral("quitButton"));
     pictureControl = client->findChild<ImageControl *>(QStringLiteral("picture"));
     aboutAction = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
+    pictureProbe = new PictureProbe(pictureControl);
     announcer = new Announcer(client);
     ShowResult(Result::TimeToTop, std::string());
     ShowResult(Result::TopHeight, std::string());
@@ -128,6 +131,8 @@ void MainWindow::DescribePicture(const std::vector<std::string> &sentences)
     for (const std::string &sentence : sentences)
         lines << QString::fromStdString(sentence);
     pictureControl->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+    // The picture's curves are told whenever they change.
+    pictureProbe->SetCurves(form_.curvesShown());
 }
 
 void MainWindow::Announce(const std::string &text)
@@ -170,6 +175,20 @@ void MainWindow::aboutTriggered()
     aboutWindow_->showModal();
 }
 
+void MainWindow::drawLinked(const std::string &link)
+{
+    const std::optional<std::vector<LinkedCurve>> curves = ReadCurvesLink(link);
+    if (!curves)
+        return;
+    DrawLinkedCurves(*curves, {
+        [this](Field field, const std::string &text) { FieldFor(field)->setText(QString::fromStdString(text)); },
+        [this] { newInputClicked(); },
+        [this] { drawClicked(); },
+        [this] { return form_.curveIndex(); },
+        [](const std::exception_ptr &error) { Application::HandleException(error); },
+    });
+}
+
 void MainWindow::closeQuery(bool &canClose)
 {
     canClose = ConfirmQuit();
@@ -205,6 +224,11 @@ int RunProgram(int argc, char **argv)
     MainWindow window;
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window, &MainWindow::commitData);
     window.show();
+    // The curves of a link, the page's address or the text after its "#":
+    // Vrh 'v0=10&k=0.008,0,0.1'
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        window.drawLinked(arguments.at(1).toStdString());
     return application.exec();
 }
 

@@ -19,6 +19,7 @@ class AboutWindow;
 class Announcer;
 class EntryField;
 class ImageControl;
+class PictureProbe;
 class PushButton;
 
 class MainWindow : public QMainWindow, public FormView {
@@ -42,6 +43,10 @@ public:
     // for a Yes.
     void closeQuery(bool &canClose);
 
+    // Draws the curves of a link (form/curves_link.h), as if typed in and
+    // drawn; a damaged link draws nothing and says nothing.
+    void drawLinked(const std::string &link);
+
     // The session manager asks before a log-off or shut-down; a No refuses it.
     void commitData(QSessionManager &manager);
 
@@ -54,6 +59,8 @@ public:
     PushButton *eraseButton;
     PushButton *quitButton;
     ImageControl *pictureControl;
+    // The probe and the context menu on the picture.
+    PictureProbe *pictureProbe;
     QAction *aboutAction;
     Announcer *announcer;
 

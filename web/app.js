@@ -161,6 +161,7 @@
   const page = {
     fieldText: (field) => fields[field].value,
     clearField: (field) => { fields[field].value = ""; },
+    setField: (field, text) => { fields[field].value = text; },
     setFieldReadOnly: (field, readOnly) => { fields[field].readOnly = readOnly; },
     enterField: (field) => enterField(fields[field]),
     showResult: (result, text, accessibleName) => {
@@ -220,6 +221,7 @@
     bind("erase-button", () => vrh._vrh_erase());
     bind("quit-button", () => openDialog(confirmBox, () => {}));
     bind("about-menu-item", openAbout);
+    VrhProbe.start(vrh);
     document.documentElement.dataset.ready = "true";
     performance.mark("vrh-ready");
   });

@@ -3,8 +3,12 @@
 // TextPainter, and the functions that the page's buttons call. The buttons'
 // logic stays in the page's ThrowForm (form/throw_form.h); the page only
 // shows what it asks for.
+#include "form/curves_csv.h"
+#include "form/curves_link.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
+#include "form/probe.h"
+#include "form/probe_overlay.h"
 #include "form/throw_form.h"
 #include "form/window_layout.h"
 #include "throw/frame.h"
@@ -32,6 +36,8 @@ EM_JS(void, vrh_js_field_text_copy, (int field, char *buffer, int size),
       { stringToUTF8(Module.page.fieldText(field), buffer, size); });
 
 EM_JS(void, vrh_js_clear_field, (int field), { Module.page.clearField(field); });
+
+EM_JS(void, vrh_js_set_field, (int field, const char *text), { Module.page.setField(field, UTF8ToString(text)); });
 
 EM_JS(void, vrh_js_set_field_read_only, (int field, int readOnly),
       { Module.page.setFieldReadOnly(field, readOnly !== 0); });
@@ -87,6 +93,32 @@ EM_JS(void, vrh_js_watch_display, (double *display), {
     const d = VrhPicture.watchDisplay(Module);
     HEAPF64.set([d.cssWidth, d.devicePixelRatio], display >> 3);
 });
+
+// The probe's readout (web/probe.js): shown with its text, or hidden for
+// none; its box's size in CSS pixels comes back in `size`.
+EM_JS(void, vrh_js_show_readout, (const char *text, double *size), {
+    const box = VrhProbe.showReadout(UTF8ToString(text));
+    HEAPF64.set([box.width, box.height], size >> 3);
+});
+
+// The readout's box at (left, top) CSS pixels from the canvas's corner.
+EM_JS(void, vrh_js_place_readout, (double left, double top), { VrhProbe.placeReadout(left, top); });
+
+// The menu's deeds: a text downloaded as a file, the picture (R, G, B, A
+// bytes) downloaded as PNG under a name or, without one, copied, and a text
+// or the page's address with a link copied, where the browser lets a page
+// write to the clipboard.
+EM_JS(void, vrh_js_download_text, (const char *name, const char *text, int length),
+      { VrhProbe.downloadText(UTF8ToString(name), HEAPU8.slice(text, text + length)); });
+EM_JS(void, vrh_js_give_picture, (const char *name, const std::uint32_t *pixels, int width, int height), {
+    const bytes = new Uint8ClampedArray(HEAPU8.slice(pixels, pixels + width * height * 4).buffer);
+    VrhProbe.givePicture(name ? UTF8ToString(name) : null, bytes, width, height);
+});
+EM_JS(void, vrh_js_copy_text, (const char *text), { VrhProbe.copyText(UTF8ToString(text)); });
+EM_JS(void, vrh_js_copy_link, (const char *link), { VrhProbe.copyLink(UTF8ToString(link)); });
+
+// The page's address records the curves' link after "#" (none: no "#").
+EM_JS(void, vrh_js_set_link, (const char *link), { VrhProbe.setLink(UTF8ToString(link)); });
 
 namespace vrh {
 namespace {
@@ -144,6 +176,8 @@ public:
     // picture at the new scale, shown.
     void SetDisplay(double cssWidth, double devicePixelRatio)
     {
+        if (cssWidth > 0)
+            cssWidth_ = cssWidth;
         if (const std::optional<RenderScale> scale = ScaleForDisplay(cssWidth, devicePixelRatio)) {
             surface_.SetScale(*scale);
             if (surface_.picture())
@@ -185,6 +219,10 @@ public:
             vrh_js_show_picture(nullptr, 0, 0, surface_.isVisible() ? 1 : 0);
             return;
         }
+        // The probe's marker over the picture, on a copy.
+        std::optional<Raster> marked;
+        if (probe_.mark())
+            raster = &marked.emplace(PictureWithProbe(*raster, surface_.scale(), probe_));
         // 0xffRRGGBB words become the canvas's byte order, R, G, B, A: red
         // and blue change places, two pixels at a time.
         const std::size_t count =
@@ -215,6 +253,57 @@ public:
         for (const std::string &sentence : sentences)
             joined += (joined.empty() ? "" : "\n") + sentence;
         vrh_js_describe_picture(joined.c_str());
+        // The curves changed: the probe starts afresh, the address follows.
+        probe_.SetCurves(form_.curvesShown(), surface_.controlWidth(), surface_.controlHeight());
+        ShowProbe();
+        vrh_js_set_link(CurvesLink(form_.curvesShown()).c_str());
+    }
+
+    // ---- The probe and the data out ------------------------------------
+
+    Probe &probe() { return probe_; }
+
+    // The pointer at (x, y) CSS pixels from the canvas's corner, or at no
+    // step; the picture's pixels are the canvas's CSS width over 585.
+    bool PointAt(double x, double y)
+    {
+        const double perPixel = cssWidth_ / kPictureWidth;
+        return perPixel > 0 && probe_.PointAt(x / perPixel, y / perPixel);
+    }
+
+    // The marker and the readout as the probe has them now.
+    void ShowProbe()
+    {
+        if (surface_.picture())
+            RefreshPicture();
+        double size[2] = {0, 0};
+        vrh_js_show_readout(probe_.Readout().c_str(), size);
+        if (!probe_.mark())
+            return;
+        const double perPixel = cssWidth_ / kPictureWidth;
+        if (!(perPixel > 0))
+            return;
+        const PixelRect box =
+            PlaceReadout(probe_.MarkedRow().point, static_cast<std::int32_t>(std::ceil(size[0] / perPixel)),
+                         static_cast<std::int32_t>(std::ceil(size[1] / perPixel)), surface_.controlWidth(),
+                         surface_.controlHeight());
+        vrh_js_place_readout(box.left * perPixel, box.top * perPixel);
+    }
+
+    // The picture's raster as R, G, B, A bytes, without the marker; empty
+    // before the first drawing or erase.
+    const std::vector<std::uint32_t> &PlainPicture(std::int32_t &width, std::int32_t &height)
+    {
+        plain_.clear();
+        width = height = 0;
+        if (const Raster *raster = surface_.picture()) {
+            width = raster->width();
+            height = raster->height();
+            plain_.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+            for (const Rgb *p = raster->pixels(), *end = p + plain_.capacity(); p != end; ++p)
+                plain_.push_back((*p & 0xff00ff00u) | ((*p >> 16) & 0xffu) | ((*p & 0xffu) << 16));
+        }
+        return plain_;
     }
 
     void Announce(const std::string &text) override { vrh_js_announce(text.c_str()); }
@@ -237,6 +326,11 @@ private:
     std::vector<std::uint32_t> shown_;
     PlotSurface surface_;
     ThrowForm form_;
+    Probe probe_;
+    // The canvas's displayed width, CSS pixels.
+    double cssWidth_ = kPictureWidth;
+    // The picture for a file or the clipboard.
+    std::vector<std::uint32_t> plain_;
 };
 
 // The page's one view, made when the page first calls the module.
@@ -301,5 +395,115 @@ EMSCRIPTEN_KEEPALIVE void vrh_erase()
 
 // The question asked before the program ends.
 EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::kQuitQuestion; }
+
+// ---- The probe on the picture, its menu and the link ----------------------
+
+// The pointer at (x, y) CSS pixels from the canvas's top left corner.
+EMSCRIPTEN_KEEPALIVE void vrh_probe_point(double x, double y)
+{
+    vrh::Guarded([x, y](vrh::PageView &view) {
+        if (view.PointAt(x, y))
+            view.ShowProbe();
+    });
+}
+
+// The pointer or the focus has left the picture.
+EMSCRIPTEN_KEEPALIVE void vrh_probe_leave()
+{
+    vrh::Guarded([](vrh::PageView &view) {
+        if (view.probe().Leave())
+            view.ShowProbe();
+    });
+}
+
+// A key (KeyboardEvent.key) pressed on the focused picture, with Ctrl, Alt,
+// Shift or Meta held (jump) or not: Left and Right one step, with a
+// modifier the top and the landing, Up and Down another curve. 1 when the
+// key was the probe's.
+EMSCRIPTEN_KEEPALIVE int vrh_probe_key(const char *key, int jump)
+{
+    using Move = vrh::Probe::Move;
+    const std::string name = key;
+    std::optional<Move> move;
+    if (name == "ArrowLeft")
+        move = jump ? Move::Top : Move::PreviousStep;
+    else if (name == "ArrowRight")
+        move = jump ? Move::Landing : Move::NextStep;
+    else if (name == "ArrowUp")
+        move = Move::PreviousCurve;
+    else if (name == "ArrowDown")
+        move = Move::NextCurve;
+    if (!move)
+        return 0;
+    vrh::Guarded([move](vrh::PageView &view) {
+        if (view.probe().Step(*move))
+            view.ShowProbe();
+    });
+    return 1;
+}
+
+// The context menu's items, "\n" between them: save data, save picture, copy
+// picture, copy data, copy link.
+EMSCRIPTEN_KEEPALIVE const char *vrh_menu_texts()
+{
+    static const std::string texts = std::string(vrh::kSaveDataItem) + "\n" + vrh::kSavePictureItem + "\n" +
+                                     vrh::kCopyPictureItem + "\n" + vrh::kCopyDataItem + "\n" +
+                                     vrh::kCopyLinkItem;
+    return texts.c_str();
+}
+
+// What the menu's items can do now: 1 there are curves (their data), 2
+// there is a picture, together.
+EMSCRIPTEN_KEEPALIVE int vrh_menu_state()
+{
+    return (vrh::View().form().curvesShown().empty() ? 0 : 1) | (vrh::View().Picture().picture() ? 2 : 0);
+}
+
+// A menu item chosen, in the order of vrh_menu_texts.
+EMSCRIPTEN_KEEPALIVE void vrh_menu_action(int item)
+{
+    vrh::Guarded([item](vrh::PageView &view) {
+        const vrh::PlotSurface &surface = view.Picture();
+        const int width = surface.controlWidth(), height = surface.controlHeight();
+        const std::vector<vrh::CurveAccount> &curves = view.form().curvesShown();
+        switch (item) {
+        case 0: {
+            const std::string csv = vrh::CurvesCsvFile(curves, width, height);
+            vrh_js_download_text(vrh::kDataFileName, csv.data(), static_cast<int>(csv.size()));
+            break;
+        }
+        case 1:
+        case 2: {
+            std::int32_t w, h;
+            const std::vector<std::uint32_t> &pixels = view.PlainPicture(w, h);
+            if (!pixels.empty())
+                vrh_js_give_picture(item == 1 ? vrh::kPictureFileName : nullptr, pixels.data(), w, h);
+            break;
+        }
+        case 3: vrh_js_copy_text(vrh::CurvesCsv(curves, width, height).c_str()); break;
+        case 4: vrh_js_copy_link(vrh::CurvesLink(curves).c_str()); break;
+        default: break;
+        }
+    });
+}
+
+// The page was opened at an address with a "#": the curves of its link,
+// drawn as typed; a damaged link draws nothing and says nothing.
+EMSCRIPTEN_KEEPALIVE void vrh_open_link(const char *link)
+{
+    const std::optional<std::vector<vrh::LinkedCurve>> curves = vrh::ReadCurvesLink(link);
+    if (!curves)
+        return;
+    vrh::PageView &view = vrh::View();
+    vrh::DrawLinkedCurves(*curves, {
+        [](vrh::FormView::Field field, const std::string &text) {
+            vrh_js_set_field(field == vrh::FormView::Field::V0 ? 0 : 1, text.c_str());
+        },
+        [&view] { view.form().NewInput(view); },
+        [&view] { view.form().Draw(view); },
+        [&view] { return view.form().curveIndex(); },
+        [&view](const std::exception_ptr &error) { view.ShowError(error); },
+    });
+}
 
 } // extern "C"

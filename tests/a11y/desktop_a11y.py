@@ -201,9 +201,9 @@ def find_application(pid):
 
 
 @contextlib.contextmanager
-def running_program(events, log_name):
+def running_program(events, log_name, arguments=()):
     log = open(pathlib.Path(os.environ["VRH_WORK"]) / log_name, "w")
-    process = subprocess.Popen([os.environ["VRH_PROGRAM"]], stdout=log, stderr=subprocess.STDOUT)
+    process = subprocess.Popen([os.environ["VRH_PROGRAM"], *arguments], stdout=log, stderr=subprocess.STDOUT)
     try:
         wait_until(lambda: process.poll() is not None or find_application(process.pid),
                    "the program on the accessibility bus")
@@ -280,6 +280,39 @@ class WindowReviewTest(unittest.TestCase):
             for expected in (pyatspi.STATE_ENABLED, pyatspi.STATE_SENSITIVE, pyatspi.STATE_FOCUSABLE,
                              pyatspi.STATE_SHOWING):
                 self.assertTrue(state.contains(expected), pyatspi.stateToString(expected))
+
+
+# The probe's readouts as the keys move it, the picture focused: the curve
+# drawn last at its start, at its top, then the curve before at that column.
+PROBE_KEYS = [
+    ("Right", "Křivka 2, zelená: t = 0.00 s, h = 0.00 m, v = 10.00 m/s"),
+    ("ctrl+Left", "Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s"),
+    ("Up", "Křivka 1, černá: t = 1.00 s, h = 3.47 m, v = -1.86 m/s"),
+]
+
+
+class ProbeReadoutTest(unittest.TestCase):
+
+    def setUp(self):
+        self.events = ScreenReaderEvents()
+
+    def tearDown(self):
+        self.events.stop()
+
+    def test_the_readout_is_heard(self):
+        """The curves of a link on the command line; the picture focused, each
+        arrow key's readout comes up as a label's name, and the picture's
+        description stays as it was."""
+        with running_program(self.events, "probe.log", ["v0=10&k=0.008,0"]) as program:
+            wait_until(lambda: program.description() == [REFERENCE, NO_RESISTANCE], "the link's two curves")
+            program.picture.queryComponent().grabFocus()
+            wait_until(lambda: program.picture.getState().contains(pyatspi.STATE_FOCUSED), "the picture's focus")
+            for key, readout in PROBE_KEYS:
+                subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+                wait_until(lambda: pyatspi.findDescendant(
+                    program.application, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == readout),
+                    f"the readout '{readout}' after {key}")
+            self.assertEqual(program.description(), [REFERENCE, NO_RESISTANCE])
 
 
 if __name__ == "__main__":

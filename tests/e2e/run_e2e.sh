@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program in a real X window, driven as a person would: Xvfb with a
 # window manager, xdotool clicks "Kreslení", a screenshot must show the curve
-# and the tick marks; the close box must bring the confirmation, and Yes must
+# and the tick marks; the pointer on the curve's top must show the probe's
+# marker, and once it has left, the picture must be as before; the close box must bring the confirmation, and Yes must
 # end the program.
 #   run_e2e.sh PROGRAM SCREEN_CHECK WORKDIR
 set -euo pipefail
@@ -43,6 +44,19 @@ sleep 1
 import -window root "$work/drawn.png"
 "$check" plot "$work/drawn.png" "$ox" "$oy"
 echo "curve and tick marks seen"
+
+# The pointer on the curve's top (picture (216, 109)), then away from the
+# picture, over the labels.
+read -r px py < <("$check" corner picture)
+xdotool mousemove $((ox + px + 216)) $((oy + py + 109))
+sleep 1
+import -window root "$work/probe.png"
+"$check" probe "$work/probe.png" "$ox" "$oy"
+xdotool mousemove $((ox + 60)) $((oy + 200))
+sleep 1
+import -window root "$work/left.png"
+"$check" same "$work/left.png" "$work/drawn.png" "$ox" "$oy"
+echo "probe shown over the picture and gone without a trace"
 
 # The close box sits at the right end of the title bar, above the client area.
 info=$(xwininfo -id "$window")

@@ -4,6 +4,12 @@
 //   screen_check plot SHOT X Y     checks the picture drawn with the initial
 //                                  inputs at content origin (X, Y): axes,
 //                                  marks, the curve's top and its even stroke
+//   screen_check probe SHOT X Y    the probe's marker on that curve's top
+//                                  step (216, 109): its black ring 5 pixels
+//                                  below, where the picture is white
+//   screen_check same SHOT OTHER X Y   the picture's pixels are the same in
+//                                  both screenshots
+//   screen_check corner NAME       prints the top left "X Y" of that control
 //   screen_check centre NAME       prints the centre "X Y" of the main
 //                                  window's control NAME in the client area
 // Where the controls stand comes from the main window's layout table.
@@ -81,6 +87,28 @@ int Plot(const QImage &shot, int ox, int oy)
     return 0;
 }
 
+int Probe(const QImage &shot, int ox, int oy)
+{
+    const vrh::ControlLayout &picture = vrh::ControlNamed(vrh::kMainWindowLayout, "picture");
+    const int px = ox + picture.left, py = oy + picture.top;
+    if (shot.pixel(px + 216, py + 114) != kBlack)
+        return Fail("no marker ring below the curve's top", 216, 114);
+    if (shot.pixel(px + 216, py + 116) == kBlack)
+        return Fail("a marker larger than its rim", 216, 116);
+    return 0;
+}
+
+int Same(const QImage &shot, const QImage &other, int ox, int oy)
+{
+    const vrh::ControlLayout &picture = vrh::ControlNamed(vrh::kMainWindowLayout, "picture");
+    const int px = ox + picture.left, py = oy + picture.top;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (shot.pixel(px + x, py + y) != other.pixel(px + x, py + y))
+                return Fail("the picture differs", x, y);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -88,6 +116,11 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     if (argc < 3)
         return Fail("usage: screen_check origin|plot SHOT [X Y] | centre NAME");
+    if (std::strcmp(argv[1], "corner") == 0) {
+        const vrh::ControlLayout &control = vrh::ControlNamed(vrh::kMainWindowLayout, argv[2]);
+        std::printf("%d %d\n", control.left, control.top);
+        return 0;
+    }
     if (std::strcmp(argv[1], "centre") == 0) {
         const vrh::ControlLayout &control = vrh::ControlNamed(vrh::kMainWindowLayout, argv[2]);
         std::printf("%d %d\n", control.left + control.width / 2, control.top + control.height / 2);
@@ -100,5 +133,13 @@ int main(int argc, char **argv)
         return Origin(shot);
     if (std::strcmp(argv[1], "plot") == 0 && argc == 5)
         return Plot(shot, std::atoi(argv[3]), std::atoi(argv[4]));
+    if (std::strcmp(argv[1], "probe") == 0 && argc == 5)
+        return Probe(shot, std::atoi(argv[3]), std::atoi(argv[4]));
+    if (std::strcmp(argv[1], "same") == 0 && argc == 6) {
+        const QImage other = QImage(QString::fromLocal8Bit(argv[3])).convertToFormat(QImage::Format_RGB32);
+        if (other.size() != shot.size())
+            return Fail("screenshots of different sizes");
+        return Same(shot, other, std::atoi(argv[4]), std::atoi(argv[5]));
+    }
     return Fail("unknown check");
 }

@@ -572,8 +572,9 @@ class Serving(unittest.TestCase):
                 self.assertEqual(response.status, 200)
         finally:
             server.stop()
-        # The server is gone: the page comes from the cache.
-        page.open(page.driver.current_url)
+        # The server is gone: the page comes from the cache. (Its address
+        # now records the curve drawn; the page itself, without it, is fresh.)
+        page.open(server.url)
         self.draws()
 
 

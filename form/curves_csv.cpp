@@ -1,0 +1,44 @@
+// The curves' blocks, each written by the model's own vrh-data writer.
+#include "form/curves_csv.h"
+
+#include "form/form_texts.h"
+#include "numbers/arithmetic.h"
+#include "throw/curve_data.h"
+#include "throw/reading.h"
+
+#include <exception>
+#include <optional>
+#include <sstream>
+
+namespace vrh {
+
+std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
+                      std::int32_t pictureHeight)
+{
+    std::ostringstream out;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const CurveAccount &c = curves[i];
+        if (i > 0)
+            out << '\n';
+        // The inputs read as numbers, so they hold no quote.
+        out << '"' << CurveName(i + 1, c.colourIndex) << ": v0 = " << c.v0Text << ", k = " << c.kText << "\"\n";
+        const std::optional<Real> v0 = ReadReal(c.v0Text);
+        const std::optional<Real> k = ReadReal(c.kText);
+        if (!v0 || !k)
+            continue;
+        try {
+            WriteCurveData(out, *v0, *k, pictureWidth, pictureHeight, false);
+        } catch (const ArithmeticError &) {
+            out << ErrorBoxText(std::current_exception()) << '\n';
+        }
+    }
+    return out.str();
+}
+
+std::string CurvesCsvFile(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
+                          std::int32_t pictureHeight)
+{
+    return "\xEF\xBB\xBF" + CurvesCsv(curves, pictureWidth, pictureHeight);
+}
+
+} // namespace vrh

@@ -1,0 +1,73 @@
+// The curves shown as a link: the page's address records their inputs after
+// "#" and a page opened at such an address draws them again, in the same
+// colours; the desktop takes the same text on its command line.
+//
+// Example: the initial inputs drawn, then "Nové zadání" and k 0, then again
+// with k 0.1: "v0=10&k=0.008,0,0.1". Curves drawn with another v0 each list
+// them all ("v0=10,20&k=0.008,0.008"); colours other than those of a
+// "Nové zadání" before each further curve (0, 2, 4, …) are listed as the
+// curve counter's values ("c=0,1").
+#pragma once
+
+#include "form/form_view.h"
+#include "form/picture_description.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vrh {
+
+// The bounds of what a link may ask for; a longer or larger one is damaged.
+inline constexpr std::size_t kMaxLinkLength = 4096;
+inline constexpr std::size_t kMaxLinkedCurves = 50;
+inline constexpr std::size_t kMaxLinkedValueLength = 100;
+inline constexpr std::int32_t kMaxLinkedColourIndex = 1000;
+
+// The text after "#" for the curves shown; empty for none. Every character
+// of an input other than a letter, a digit, "." and "-" is written as %XX
+// (a space as %20, "+" as %2B).
+std::string CurvesLink(const std::vector<CurveAccount> &curves);
+
+struct LinkedCurve {
+    std::string v0Text;
+    std::string kText;
+    std::int32_t colourIndex;
+};
+
+// The curves a link asks for, or nothing for a damaged one: an empty text,
+// more than kMaxLinkLength characters, a part other than one "v0", one "k"
+// and at most one "c", a broken %XX or a control character, no k or more than kMaxLinkedCurves,
+// a v0 list neither of one value nor of one per k, a value longer than
+// kMaxLinkedValueLength, or colours that are not whole numbers from 0 to
+// kMaxLinkedColourIndex, one per k, each above the one before. Everything
+// up to the first "#" is skipped, so the page's whole address will do. The
+// values are not read here: each is read as a typed one
+// when it is drawn.
+std::optional<std::vector<LinkedCurve>> ReadCurvesLink(std::string_view link);
+
+// What drawing the linked curves needs from the form: set a field's text,
+// and press "Nové zadání" and "Kreslení"; the curve counter as it is.
+struct LinkedDrawing {
+    std::function<void(FormView::Field, const std::string &)> setField;
+    std::function<void()> newInput;
+    std::function<void()> draw;
+    std::function<std::int32_t()> curveIndex;
+    // An error that ends a drawing, for the front end's general error
+    // handler; the next curve is drawn after it.
+    std::function<void(const std::exception_ptr &)> error;
+};
+
+// Draws the linked curves on a fresh form as a pupil would: "Nové zadání"
+// until the counter reaches the curve's colour, then its v0 and k typed in
+// and "Kreslení". When a value does not read as a number, nothing is drawn:
+// that curve's v0 and k go into the fields and "Kreslení" answers with the
+// message that a typed text gets ("Chybně zadaný údaj v0" or "… k").
+void DrawLinkedCurves(const std::vector<LinkedCurve> &curves, const LinkedDrawing &form);
+
+} // namespace vrh

@@ -1,0 +1,125 @@
+// The probe's choices: the nearest step to the pointer, and the keyboard's
+// moves along the steps and between the curves.
+#include "form/probe.h"
+
+#include "form/form_texts.h"
+#include "plot/curve_colors.h"
+
+#include <algorithm>
+
+namespace vrh {
+
+void Probe::SetCurves(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
+                      std::int32_t pictureHeight)
+{
+    curves_ = StepsOfCurves(curves, pictureWidth, pictureHeight);
+    width_ = pictureWidth;
+    height_ = pictureHeight;
+    mark_.reset();
+}
+
+bool Probe::SetMark(std::optional<Mark> mark)
+{
+    if (mark == mark_)
+        return false;
+    mark_ = mark;
+    return true;
+}
+
+bool Probe::PointAt(double x, double y)
+{
+    std::optional<Mark> best;
+    double bestDistance = 0;
+    // Later curves first: on a tie the one on top keeps the marker.
+    for (std::size_t c = curves_.size(); c-- > 0;) {
+        const std::vector<StepRow> &rows = curves_[c].rows;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const CurvePoint p = rows[r].point;
+            if (p.x < 0 || p.x >= width_ || p.y < 0 || p.y >= height_)
+                continue;
+            const double dx = p.x + 0.5 - x, dy = p.y + 0.5 - y;
+            const double distance = dx * dx + dy * dy;
+            if (!best || distance < bestDistance) {
+                best = Mark{c, r};
+                bestDistance = distance;
+            }
+        }
+    }
+    return SetMark(best);
+}
+
+bool Probe::Step(Move move)
+{
+    // Only curves with rows can hold the marker.
+    std::vector<std::size_t> usable;
+    for (std::size_t c = 0; c < curves_.size(); ++c)
+        if (!curves_[c].rows.empty())
+            usable.push_back(c);
+    if (usable.empty())
+        return false;
+    Mark mark = mark_.value_or(Mark{usable.back(), 0});
+    const CurveSteps &curve = curves_[mark.curve];
+    const std::size_t last = curve.rows.size() - 1;
+    const auto position = std::find(usable.begin(), usable.end(), mark.curve);
+    switch (move) {
+    case Move::PreviousStep:
+        if (mark_ && mark.row > 0)
+            --mark.row;
+        break;
+    case Move::NextStep:
+        if (mark_ && mark.row < last)
+            ++mark.row;
+        break;
+    case Move::Top:
+        mark.row = curve.top;
+        break;
+    case Move::Landing:
+        mark.row = last;
+        break;
+    case Move::PreviousCurve:
+    case Move::NextCurve:
+        if (!mark_)
+            break;
+        if (move == Move::PreviousCurve && position != usable.begin())
+            mark.curve = *(position - 1);
+        else if (move == Move::NextCurve && position + 1 != usable.end())
+            mark.curve = *(position + 1);
+        mark.row = std::min(mark.row, curves_[mark.curve].rows.size() - 1);
+        break;
+    }
+    return SetMark(mark);
+}
+
+bool Probe::Leave()
+{
+    return SetMark(std::nullopt);
+}
+
+const StepRow &Probe::MarkedRow() const
+{
+    return curves_[mark_->curve].rows[mark_->row];
+}
+
+Rgb Probe::MarkedColour() const
+{
+    return PenColorFor(curves_[mark_->curve].colourIndex);
+}
+
+std::string Probe::Readout() const
+{
+    if (!mark_)
+        return {};
+    const CurveSteps &curve = curves_[mark_->curve];
+    const StepRow &row = MarkedRow();
+    std::string text = CurveName(curve.number, curve.colourIndex) + ": t = " + ShownNumber(row.t) + " s, h = " +
+                       ShownNumber(row.h) + " m, v = " + ShownNumber(row.v) + " m/s";
+    if (row.point.y < 0)
+        text += " (nad horním okrajem obrázku)";
+    else if (row.point.y >= height_)
+        text += " (pod dolním okrajem obrázku)";
+    else if (row.point.x >= width_)
+        text += " (za pravým okrajem obrázku)";
+    return text;
+}
+
+} // namespace vrh

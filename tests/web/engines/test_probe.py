@@ -1,0 +1,232 @@
+"""The probe, the context menu and the link on the page, in one browser engine
+(VRH_ENGINE): a mouse hovering and a finger dragging over the picture show
+the readout of the step they are nearest, the arrow keys move it, the marker
+goes without a trace, the menu's data download is vrh-data's output (tool
+VRH_DATA_TOOL) and its picture the picture as shown, the address records the
+curves and a link draws them again, as the desktop draws the same steps,
+and a hostile link changes nothing.
+
+Run by run_engine_tests.sh with VRH_SITE, VRH_DESKTOP_PICTURE, VRH_ENGINE
+and VRH_ARTEFACTS set."""
+
+import os
+import subprocess
+import sys
+import unittest
+
+import engines
+from test_engines import ARTEFACTS, ENGINE, pixels_unlike_the_desktop
+
+sys.path.insert(0, str(engines.HERE.parent))
+from page_driver import SiteServer, desktop_picture, site_dir  # noqa: E402
+
+SCREEN = engines.TABLE["screens"]["projector-1920x1080"]
+GREEN_TOP = "Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s"
+TWO_CURVES = ["draw", "new", "k=0", "draw"]
+EMPTY = "Obrázek je prázdný."
+
+# A pointer event on the canvas at picture position (x, y).
+POINTER = """
+const [kind, type, x, y, buttons] = arguments;
+const c = document.querySelector('#picture'); const b = c.getBoundingClientRect();
+c.dispatchEvent(new PointerEvent(type, {bubbles: true, cancelable: true, pointerId: kind === 'mouse' ? 1 : 2,
+  pointerType: kind, isPrimary: true, buttons, clientX: b.left + x * b.width / 585,
+  clientY: b.top + y * b.height / 441}));
+return true;"""
+
+READOUT = """
+const r = document.querySelector('#probe-readout');
+return r && !r.hidden ? [r.textContent, r.getAttribute('role'), r.getAttribute('aria-live')] : null;"""
+
+KEY = """
+const [key, ctrl] = arguments; const c = document.querySelector('#picture'); c.focus();
+c.dispatchEvent(new KeyboardEvent('keydown', {key, ctrlKey: ctrl, bubbles: true, cancelable: true}));
+return document.activeElement === c;"""
+
+# The object URLs the page makes, kept; then the menu opened on the picture
+# and an item chosen; then what the item handed to the browser.
+CATCH_DOWNLOADS = """
+window.vrhTestBlobs = [];
+const make = URL.createObjectURL.bind(URL);
+URL.createObjectURL = (blob) => { window.vrhTestBlobs.push(blob); return make(blob); };
+HTMLAnchorElement.prototype.click = function () {
+  window.vrhTestNames = (window.vrhTestNames || []).concat(this.download);
+};
+return true;"""
+
+OPEN_MENU = """
+const c = document.querySelector('#picture'); const b = c.getBoundingClientRect();
+c.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true, button: 2,
+  clientX: b.left + 50, clientY: b.top + 50}));
+const m = document.querySelector('#picture-menu');
+return m.hidden ? null : [...m.querySelectorAll('[role=menuitem]')].map(i => [i.textContent, !i.disabled]);"""
+
+CHOOSE = """
+const m = document.querySelector('#picture-menu');
+[...m.querySelectorAll('[role=menuitem]')][arguments[0]].click();
+return m.hidden;"""
+
+BLOB_TEXT = """
+const blobs = window.vrhTestBlobs;
+if (!blobs.length) return null;
+return blobs[blobs.length - 1].arrayBuffer().then(b => Array.from(new Uint8Array(b)));"""
+
+# The last PNG handed out, decoded, against the canvas's pixels: its size and
+# the number of pixels that differ.
+PNG_AGAINST_CANVAS = """
+const blobs = window.vrhTestBlobs; const blob = blobs[blobs.length - 1];
+const c = document.querySelector('#picture');
+const shown = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+return createImageBitmap(blob).then(image => {
+  const s = document.createElement('canvas'); s.width = image.width; s.height = image.height;
+  const g = s.getContext('2d'); g.drawImage(image, 0, 0);
+  const d = g.getImageData(0, 0, s.width, s.height).data;
+  let differ = 0;
+  if (s.width === c.width && s.height === c.height) for (let i = 0; i < d.length; i += 4)
+    if (d[i] !== shown[i] || d[i + 1] !== shown[i + 1] || d[i + 2] !== shown[i + 2]) differ++;
+  return [blob.type, image.width, image.height, c.width, c.height, differ];
+});"""
+
+# The picture's description for a screen reader, its sentences one after another.
+DESCRIPTION = "return document.querySelector('#picture').getAttribute('aria-description');"
+
+
+def data_output(v0, k):
+    run = subprocess.run([os.environ["VRH_DATA_TOOL"], v0, k], capture_output=True, text=True)
+    return run.stdout + run.stderr
+
+
+class ProbeOnThePage(unittest.TestCase):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer(site_dir())
+        cls.addClassCleanup(cls.server.stop)
+        cls.url = f"http://127.0.0.1:{cls.server.httpd.server_address[1]}/"
+        cls.page = engines.launch(ENGINE, SCREEN)
+        cls.addClassCleanup(cls.page.close)
+        cls.visits = 0
+        ARTEFACTS.mkdir(parents=True, exist_ok=True)
+
+    def open(self, hash_part="", query=""):
+        # A query of its own each time: a new document, not a jump within one.
+        type(self).visits += 1
+        self.page.open(f"{self.url}?visit={self.visits}{query}{hash_part}")
+
+    def readout(self):
+        return self.page.run(READOUT)
+
+    def test_hover_and_touch_drag_show_the_readout(self):
+        self.open()
+        self.page.do_steps(TWO_CURVES)
+        before = self.page.picture()
+        self.assertIsNone(self.readout())
+        self.page.run(POINTER, "mouse", "pointermove", 258.5, 12, 0)
+        self.page.wait_for("return arguments[0] === (document.querySelector('#probe-readout') || {}).textContent;",
+                           "the readout", GREEN_TOP)
+        self.assertEqual(self.readout(), [GREEN_TOP, "status", "polite"])
+        marked = self.page.picture()
+        self.assertNotEqual(marked.rgba, before.rgba, "no marker")
+        self.page.shoot(ARTEFACTS / "probe--hover.png")
+        self.page.run(POINTER, "mouse", "pointerleave", 600, 200, 0)
+        self.assertIsNone(self.readout())
+        self.assertEqual(self.page.picture().rgba, before.rgba, "the picture is not as before")
+
+        # A finger touches the black curve's start and drags to the green top.
+        self.page.run(POINTER, "touch", "pointerdown", 41, 378, 1)
+        self.assertIsNotNone(self.readout())
+        self.page.run(POINTER, "touch", "pointermove", 258.5, 12, 1)
+        self.assertEqual(self.readout()[0], GREEN_TOP)
+        self.page.run(POINTER, "touch", "pointerup", 258.5, 12, 0)
+        self.page.run(POINTER, "touch", "pointerleave", 258.5, 12, 0)
+        self.assertIsNone(self.readout())
+        self.assertEqual(self.page.picture().rgba, before.rgba)
+
+    def test_arrow_keys_move_along_the_steps(self):
+        self.open()
+        self.page.do_steps(TWO_CURVES)
+        steps = [("ArrowRight", False, "Křivka 2, zelená: t = 0.00 s, h = 0.00 m, v = 10.00 m/s"),
+                 ("ArrowLeft", True, GREEN_TOP),
+                 ("ArrowRight", True, "Křivka 2, zelená: t = 2.00 s, h = -0.02 m, v = -9.98 m/s"),
+                 ("ArrowUp", False, "Křivka 1, černá: t = 1.63 s, h = -0.01 m, v = -9.91 m/s")]
+        for key, ctrl, shown in steps:
+            self.assertTrue(self.page.run(KEY, key, ctrl), "the picture takes the focus")
+            self.assertEqual(self.readout()[0], shown, key)
+        # The keys stay with the picture.
+        self.assertEqual(self.page.run("return document.querySelector('#k-field').value;"), "0")
+
+    def test_menu_downloads(self):
+        self.open()
+        self.page.run(CATCH_DOWNLOADS)
+        items = self.page.run(OPEN_MENU)
+        self.assertEqual([text for text, _ in items], ["Uložit data (CSV)…", "Uložit obrázek (PNG)…",
+                                                       "Kopírovat obrázek", "Kopírovat data", "Kopírovat odkaz"])
+        self.assertEqual([enabled for _, enabled in items[:2]], [False, False], "nothing to save yet")
+        self.assertTrue(self.page.run(
+            "const m = document.querySelector('#picture-menu');"
+            "m.dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape', bubbles: true})); return m.hidden;"))
+
+        self.page.do_steps(TWO_CURVES)
+        self.page.run(POINTER, "mouse", "pointermove", 258.5, 12, 0)
+        items = self.page.run(OPEN_MENU)
+        self.assertEqual([enabled for _, enabled in items[:2]], [True, True])
+        self.assertTrue(self.page.run(CHOOSE, 0))
+        expected = ("\ufeff\"Křivka 1, černá: v0 = 10, k = 0.008\"\n" + data_output("10", "0.008") +
+                    "\n\"Křivka 2, zelená: v0 = 10, k = 0\"\n" + data_output("10", "0"))
+        self.assertEqual(bytes(self.page.run(BLOB_TEXT)).decode("utf-8"), expected)
+        self.assertEqual(self.page.run("return window.vrhTestNames;"), ["vrh.csv"])
+
+        # The picture as shown, without the marker that is over it.
+        self.page.run(POINTER, "mouse", "pointerleave", 600, 200, 0)
+        self.page.run(OPEN_MENU)
+        self.assertTrue(self.page.run(CHOOSE, 1))
+        self.page.wait_for("return window.vrhTestNames.length === 2;", "the picture's download")
+        kind, width, height, canvas_width, canvas_height, differ = self.page.run(PNG_AGAINST_CANVAS)
+        self.assertEqual((kind, width, height), ("image/png", canvas_width, canvas_height))
+        self.assertEqual(differ, 0)
+
+    def test_the_address_records_the_curves(self):
+        self.open()
+        self.page.do_steps(TWO_CURVES + ["new", "k=0.1", "draw"])
+        self.assertEqual(self.page.run("return location.hash;"), "#v0=10&k=0.008,0,0.1")
+        self.page.do_steps(["erase"])
+        self.assertEqual(self.page.run("return location.hash;"), "")
+
+    def test_a_link_draws_its_curves(self):
+        steps = TWO_CURVES + ["new", "k=0.1", "draw"]
+        # At the desktop's size, one device pixel per picture pixel.
+        self.open("#v0=10&k=0.008,0,0.1", "&scale=1")
+        self.assertEqual(self.page.run(DESCRIPTION).count("Křivka "), 3)
+        self.assertIsNone(self.page.dialog())
+        self.assertEqual((self.page.text("t_v"), self.page.text("h_max")), ("1.02", "5.10"))
+        self.page.shoot(ARTEFACTS / "probe--link.png")
+        desktop, rgb = desktop_picture(steps)
+        unlike = pixels_unlike_the_desktop(self.page.picture(), rgb, desktop["boxes"])
+        self.assertEqual(unlike[:10], [], f"{len(unlike)} picture pixels differ")
+
+    def test_a_value_that_is_no_number_gets_the_typed_message(self):
+        self.open("#v0=10&k=0.008,%3Cimg%20src=x%20onerror=alert(1)%3E")
+        dialog = self.page.dialog()
+        self.assertEqual(dialog["text"], "Chybně zadaný údaj k")
+        self.page.answer("OK")
+        self.assertEqual(self.page.run(DESCRIPTION), EMPTY)
+        self.assertEqual(self.page.run("return document.querySelector('#k-field').value;"),
+                         "<img src=x onerror=alert(1)>")
+        self.assertEqual(self.page.run("return document.querySelectorAll('img').length;"), 0)
+
+    def test_hostile_links_change_nothing(self):
+        hostile = ["#" + "v0=10&k=" + "1" * 5000, "#v0=10&k=0" + ",0" * 60, "#v0=10&k=0&c=99999", "#%",
+                   "#v0=10&k=0%0A", "#javascript:alert(1)", "#v0=10&k=0&v0=20", "#v0=10&k=0&c=4,2",
+                   "#<script>alert(1)</script>"]
+        for link in hostile:
+            with self.subTest(link[:40]):
+                self.open(link)
+                self.assertIsNone(self.page.dialog())
+                self.assertEqual(self.page.run(DESCRIPTION), EMPTY)
+                self.assertEqual(self.page.run("return [document.querySelector('#v0-field').value, "
+                                               "document.querySelector('#k-field').value];"), ["10", "0.008"])
+                self.assertEqual((self.page.text("t_v"), self.page.text("h_max")), ("", ""))
+
+
+if __name__ == "__main__":
+    unittest.main()
