@@ -6,12 +6,18 @@
 #include "form/form_texts.h"
 #include "form/picture_description.h"
 #include "form/window_layout.h"
+#include "model/format.h"
 #include "model/frame.h"
+#include "model/reading.h"
+#include "model/throw.h"
+#include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
 #include "plot/text_painter.h"
 
 #include <emscripten/emscripten.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdint>
@@ -55,6 +61,13 @@ EM_JS(void, vrh_js_show_error, (const char *text), { Module.page.showError(UTF8T
 EM_JS(void, vrh_js_show_picture, (const std::uint32_t *pixels, int width, int height, int visible), {
     const bytes = pixels ? new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4) : null;
     Module.page.showPicture(bytes, width, height, visible !== 0);
+});
+
+// Before the first picture: the canvas takes the raster's size and these
+// pixels (all transparent, so that it looks as it did), valid for this call
+// only.
+EM_JS(void, vrh_js_prepare_canvas, (const std::uint32_t *pixels, int width, int height), {
+    VrhPicture.prepareCanvas(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
 });
 
 // The picture's text services (web/picture.js): a text's advance, ascent and
@@ -130,12 +143,9 @@ std::optional<RenderScale> ScaleForDisplay(double cssWidth, double devicePixelRa
 
 class PageView : public FormView {
 public:
-    PageView() : surface_(kPictureWidth, kPictureHeight, painter_, kBlackRgb)
-    {
-        double display[2] = {0, 0};
-        vrh_js_watch_display(display);
-        SetDisplay(display[0], display[1]);
-    }
+    // The canvas's size is read when the picture is first needed, not when
+    // the page starts: by then the page has been laid out and painted.
+    PageView() : surface_(kPictureWidth, kPictureHeight, painter_, kBlackRgb) {}
 
     // The canvas's displayed size or the screen's density changed: the
     // picture at the new scale, shown.
@@ -173,7 +183,11 @@ public:
 
     void ShowMessage(const std::string &text) override { vrh_js_show_message(text.c_str()); }
 
-    PlotSurface &Picture() override { return surface_; }
+    PlotSurface &Picture() override
+    {
+        WatchDisplay();
+        return surface_;
+    }
 
     void RefreshPicture() override
     {
@@ -182,24 +196,7 @@ public:
             vrh_js_show_picture(nullptr, 0, 0, surface_.isVisible() ? 1 : 0);
             return;
         }
-        // 0xffRRGGBB words become the canvas's byte order, R, G, B, A: red
-        // and blue change places, two pixels at a time.
-        const std::size_t count = static_cast<std::size_t>(raster->width()) * static_cast<std::size_t>(raster->height());
-        shown_.resize(count);
-        const Rgb *from = raster->pixels();
-        const auto swap = [](std::uint64_t pair) {
-            return (pair & 0xff00ff00ff00ff00u) | ((pair >> 16) & 0x000000ff000000ffu) |
-                   ((pair & 0x000000ff000000ffu) << 16);
-        };
-        std::size_t i = 0;
-        for (; i + 2 <= count; i += 2) {
-            std::uint64_t pair;
-            std::memcpy(&pair, from + i, sizeof pair);
-            pair = swap(pair);
-            std::memcpy(shown_.data() + i, &pair, sizeof pair);
-        }
-        if (i < count)
-            shown_[i] = static_cast<std::uint32_t>(swap(from[i]));
+        ToCanvasBytes(*raster);
         vrh_js_show_picture(shown_.data(), raster->width(), raster->height(), surface_.isVisible() ? 1 : 0);
     }
 
@@ -219,7 +216,95 @@ public:
     // The error box, for an error that ends an action.
     void ShowError(const std::exception_ptr &error) { vrh_js_show_error(ErrorBoxText(error).c_str()); }
 
+    // One step of doing, while the page waits for its first drawing, what
+    // that drawing would otherwise do for the first time: the page's memory
+    // for a raster of the canvas's size and the canvas's own, the glyphs'
+    // canvas, and the module's code, which the browser compiles better once
+    // it has run. The first step sizes the buffers and the canvas; each
+    // later one draws the fields' input (if it reads) on a picture of its
+    // own, erased first, as "Kreslení" would. Nothing is shown. True while
+    // another step is worth its time: until a drawing is no faster than the
+    // fastest before it, at most kWarmUpDrawings of them, and never once the
+    // page has a picture.
+    bool WarmUp()
+    {
+        if (surface_.picture())
+            return false;
+        WatchDisplay();
+        PlotSurface scratch(kPictureWidth, kPictureHeight, painter_, kBlackRgb);
+        scratch.SetScale(surface_.scale());
+        ErasePlot(scratch, OuterWidth(), OuterHeight());
+        const double start = emscripten_get_now();
+        const bool drawn = warmUpSteps_ > 0 && DrawFieldsInput(scratch);
+        const Raster &raster = *scratch.picture();
+        ToCanvasBytes(raster);
+        if (warmUpSteps_++ == 0) {
+            std::fill(shown_.begin(), shown_.end(), 0u);
+            vrh_js_prepare_canvas(shown_.data(), raster.width(), raster.height());
+            return true;
+        }
+        const double time = emscripten_get_now() - start;
+        const bool faster = time < 0.9 * fastestWarmUp_;
+        fastestWarmUp_ = std::min(fastestWarmUp_, time);
+        return drawn && faster && warmUpSteps_ <= kWarmUpDrawings;
+    }
+
 private:
+    static constexpr int kWarmUpDrawings = 8;
+
+    // The canvas's displayed width and density, read once; from then on the
+    // page tells of every change (vrh_set_scale).
+    void WatchDisplay()
+    {
+        if (displayWatched_)
+            return;
+        displayWatched_ = true;
+        double display[2] = {0, 0};
+        vrh_js_watch_display(display);
+        SetDisplay(display[0], display[1]);
+    }
+
+    // 0xffRRGGBB words become the canvas's byte order, R, G, B, A, in shown_:
+    // red and blue change places, two pixels at a time.
+    void ToCanvasBytes(const Raster &raster)
+    {
+        const std::size_t count = static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height());
+        shown_.resize(count);
+        const Rgb *from = raster.pixels();
+        const auto swap = [](std::uint64_t pair) {
+            return (pair & 0xff00ff00ff00ff00u) | ((pair >> 16) & 0x000000ff000000ffu) |
+                   ((pair & 0x000000ff000000ffu) << 16);
+        };
+        std::size_t i = 0;
+        for (; i + 2 <= count; i += 2) {
+            std::uint64_t pair;
+            std::memcpy(&pair, from + i, sizeof pair);
+            pair = swap(pair);
+            std::memcpy(shown_.data() + i, &pair, sizeof pair);
+        }
+        if (i < count)
+            shown_[i] = static_cast<std::uint32_t>(swap(from[i]));
+    }
+
+    // The curve of the fields' input on `picture`, as "Kreslení" draws it;
+    // false when the fields do not read as numbers. An arithmetic error ends
+    // it as it ends a drawing.
+    bool DrawFieldsInput(PlotSurface &picture)
+    {
+        const std::optional<Real> v0 = ReadReal(FieldText(Field::V0));
+        const std::optional<Real> k = ReadReal(FieldText(Field::K));
+        if (!v0 || !k)
+            return false;
+        try {
+            const ThrowResults results = ComputeThrow(*v0);
+            std::int32_t colour = 0;
+            DrawPlot(picture, colour, *v0, *k, results,
+                     GeometryForControl(picture.controlWidth(), picture.controlHeight()), FormatResult(results.h_max));
+        } catch (...) {
+        }
+        return true;
+    }
+
     static int Index(Field field) { return field == Field::V0 ? 0 : 1; }
     static int Index(Result result) { return result == Result::TimeToTop ? 0 : 1; }
 
@@ -227,6 +312,9 @@ private:
     // The picture as the canvas takes it, kept between refreshes.
     std::vector<std::uint32_t> shown_;
     PlotSurface surface_;
+    bool displayWatched_ = false;
+    int warmUpSteps_ = 0;
+    double fastestWarmUp_ = 1e300;
 };
 
 PageView &View()
@@ -268,6 +356,19 @@ EMSCRIPTEN_KEEPALIVE void vrh_start()
 EMSCRIPTEN_KEEPALIVE void vrh_set_scale(double cssWidth, double devicePixelRatio)
 {
     vrh::Guarded([cssWidth, devicePixelRatio](vrh::PageView &view) { view.SetDisplay(cssWidth, devicePixelRatio); });
+}
+
+// A step of the page's warm-up for its first drawing, while it is idle;
+// true while another is worth doing.
+// (It shows no error: one that ends it would end the drawing too, and is
+// shown then.)
+EMSCRIPTEN_KEEPALIVE int vrh_warm_up()
+{
+    try {
+        return vrh::View().WarmUp() ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
 }
 
 // "Kreslení".

@@ -27,12 +27,22 @@ from selenium.webdriver.common.by import By
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
-PICTURE_WIDTH = 585
-PICTURE_HEIGHT = 441
 
 
 def site_dir():
     return pathlib.Path(os.environ.get("VRH_SITE", "build/web/site")).resolve()
+
+
+def picture_size():
+    """The picture's own size in pixels, from the main window's layout table
+    as the page's build wrote it (layout.json beside the site)."""
+    tables = json.loads((site_dir().parent / "layout.json").read_text(encoding="utf-8"))
+    window = next(w for w in tables["windows"] if w["name"] == "mainWindow")
+    picture = next(c for c in window["controls"] if c["kind"] == "picture")
+    return picture["width"], picture["height"]
+
+
+PICTURE_WIDTH, PICTURE_HEIGHT = picture_size()
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -220,9 +230,9 @@ class Browser:
     def picture_pixel(self, x, y):
         """One picture pixel as (r, g, b, a): the device pixel under its centre."""
         return tuple(self.js(
-            "const c = document.getElementById('picture'); const s = c.width / 585;"
+            "const c = document.getElementById('picture'); const s = c.width / arguments[2];"
             "return [...c.getContext('2d').getImageData(Math.floor((arguments[0] + 0.5) * s),"
-            "  Math.floor((arguments[1] + 0.5) * s), 1, 1).data];", x, y))
+            "  Math.floor((arguments[1] + 0.5) * s), 1, 1).data];", x, y, PICTURE_WIDTH))
 
     def run_steps(self, steps):
         """Runs a sequence of desktop_picture steps on the page; the dialogs
