@@ -6,6 +6,7 @@
 #include "form/form_actions.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
+#include "form/warm_up_drawing.h"
 #include "form/window_layout.h"
 #include "model/extended.h"
 #include "model/format.h"
@@ -207,6 +208,44 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, FormActions, ::testing::ValuesIn(kCases),
 
 // The picture in words after each step: a sentence per curve since the last
 // erase, in the order drawn; a drawing tells its curve at once.
+// The warm-up drawing, made before the first "Kreslení" on a picture of its
+// own, changes nothing of the form: the first drawing then has the first
+// colour, the same pixels, words and labels as without it. The warm-up's
+// own picture holds a curve.
+TEST(WarmUpDrawing, LeavesTheFormAsItWas)
+{
+    curveIndex = 0;
+    curvesShown.clear();
+    FakeView plain;
+    DrawAction(plain);
+    const std::int32_t plainIndex = curveIndex;
+
+    curveIndex = 0;
+    curvesShown.clear();
+    FakeView warmed;
+    BoxPainter painter;
+    PlotSurface scratch(kPictureWidth, kPictureHeight, painter);
+    WarmUpDrawing(scratch);
+    EXPECT_EQ(curveIndex, 0);
+    EXPECT_TRUE(curvesShown.empty());
+    EXPECT_EQ(warmed.Picture().picture(), nullptr);
+    DrawAction(warmed);
+
+    EXPECT_EQ(curveIndex, plainIndex);
+    EXPECT_EQ(warmed.results[0], plain.results[0]);
+    EXPECT_EQ(warmed.results[1], plain.results[1]);
+    EXPECT_EQ(warmed.description, plain.description);
+    const Raster &a = *warmed.Picture().picture();
+    const Raster &b = *plain.Picture().picture();
+    ASSERT_EQ(a.width(), b.width());
+    ASSERT_EQ(a.height(), b.height());
+    EXPECT_TRUE(std::equal(a.pixels(), a.pixels() + std::size_t(a.width()) * std::size_t(a.height()), b.pixels()));
+    // The warm-up drew the same curve on its own picture.
+    const Raster &own = *scratch.picture();
+    EXPECT_TRUE(std::equal(own.pixels(), own.pixels() + std::size_t(own.width()) * std::size_t(own.height()),
+                           b.pixels()));
+}
+
 struct DescriptionCase {
     const char *scenario;
     std::vector<Input> steps;

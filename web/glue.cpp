@@ -6,11 +6,8 @@
 #include "form/form_texts.h"
 #include "form/picture_description.h"
 #include "form/window_layout.h"
-#include "model/format.h"
+#include "form/warm_up_drawing.h"
 #include "model/frame.h"
-#include "model/reading.h"
-#include "model/throw.h"
-#include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
 #include "plot/text_painter.h"
@@ -217,12 +214,13 @@ public:
     void ShowError(const std::exception_ptr &error) { vrh_js_show_error(ErrorBoxText(error).c_str()); }
 
     // One step of doing, while the page waits for its first drawing, what
-    // that drawing would otherwise do for the first time: the page's memory
-    // for a raster of the canvas's size and the canvas's own, the glyphs'
-    // canvas, and the module's code, which the browser compiles better once
-    // it has run. The first step sizes the buffers and the canvas; each
-    // later one draws the fields' input (if it reads) on a picture of its
-    // own, erased first, as "Kreslení" would. Nothing is shown. True while
+    // that drawing would otherwise do for the first time. The first step
+    // makes the picture's raster ready at the canvas's scale; the second
+    // the canvas-ordered copy and the canvas's own backing store (filled
+    // transparent, so that nothing changes on the screen); each later one
+    // draws the warm-up drawing on a picture of its own (the module's code
+    // runs better once the browser has seen it run, the glyphs' canvas is
+    // made) and converts it for the canvas without showing it. True while
     // another step is worth its time: until a drawing is no faster than the
     // fastest before it, at most kWarmUpDrawings of them, and never once the
     // page has a picture.
@@ -231,22 +229,28 @@ public:
         if (surface_.picture())
             return false;
         WatchDisplay();
-        PlotSurface scratch(kPictureWidth, kPictureHeight, painter_, kBlackRgb);
-        scratch.SetScale(surface_.scale());
-        ErasePlot(scratch, OuterWidth(), OuterHeight());
-        const double start = emscripten_get_now();
-        const bool drawn = warmUpSteps_ > 0 && DrawFieldsInput(scratch);
-        const Raster &raster = *scratch.picture();
-        ToCanvasBytes(raster);
-        if (warmUpSteps_++ == 0) {
-            std::fill(shown_.begin(), shown_.end(), 0u);
-            vrh_js_prepare_canvas(shown_.data(), raster.width(), raster.height());
+        const int step = warmUpSteps_++;
+        if (step == 0) {
+            surface_.PrepareRaster();
             return true;
         }
+        if (step == 1) {
+            // (The raster's size at the scale, as the surface makes it.)
+            const auto width = static_cast<int>(ScaledEdge(kPictureWidth, surface_.scale()));
+            const auto height = static_cast<int>(ScaledEdge(kPictureHeight, surface_.scale()));
+            shown_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+            vrh_js_prepare_canvas(shown_.data(), width, height);
+            return true;
+        }
+        PlotSurface scratch(kPictureWidth, kPictureHeight, painter_, kBlackRgb);
+        scratch.SetScale(surface_.scale());
+        const double start = emscripten_get_now();
+        WarmUpDrawing(scratch);
+        ToCanvasBytes(*scratch.picture());
         const double time = emscripten_get_now() - start;
         const bool faster = time < 0.9 * fastestWarmUp_;
         fastestWarmUp_ = std::min(fastestWarmUp_, time);
-        return drawn && faster && warmUpSteps_ <= kWarmUpDrawings;
+        return faster && step - 1 < kWarmUpDrawings;
     }
 
 private:
@@ -284,25 +288,6 @@ private:
         }
         if (i < count)
             shown_[i] = static_cast<std::uint32_t>(swap(from[i]));
-    }
-
-    // The curve of the fields' input on `picture`, as "Kreslení" draws it;
-    // false when the fields do not read as numbers. An arithmetic error ends
-    // it as it ends a drawing.
-    bool DrawFieldsInput(PlotSurface &picture)
-    {
-        const std::optional<Real> v0 = ReadReal(FieldText(Field::V0));
-        const std::optional<Real> k = ReadReal(FieldText(Field::K));
-        if (!v0 || !k)
-            return false;
-        try {
-            const ThrowResults results = ComputeThrow(*v0);
-            std::int32_t colour = 0;
-            DrawPlot(picture, colour, *v0, *k, results,
-                     GeometryForControl(picture.controlWidth(), picture.controlHeight()), FormatResult(results.h_max));
-        } catch (...) {
-        }
-        return true;
     }
 
     static int Index(Field field) { return field == Field::V0 ? 0 : 1; }

@@ -1,0 +1,36 @@
+// The warm-up drawing: the initial input's curve on a picture of its own.
+#include "form/warm_up_drawing.h"
+
+#include "form/window_layout.h"
+#include "model/format.h"
+#include "model/frame.h"
+#include "model/reading.h"
+#include "model/throw.h"
+#include "plot/plot_drawing.h"
+#include "plot/plot_surface.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace vrh {
+
+void WarmUpDrawing(PlotSurface &picture)
+{
+    ErasePlot(picture, picture.controlWidth(), picture.controlHeight());
+    const std::optional<Real> v0 = ReadReal(ControlNamed(kMainWindowLayout, "v0Field").text);
+    const std::optional<Real> k = ReadReal(ControlNamed(kMainWindowLayout, "kField").text);
+    if (v0 && k) {
+        try {
+            const ThrowResults results = ComputeThrow(*v0);
+            std::int32_t curve = 0;
+            DrawPlot(picture, curve, *v0, *k, results,
+                     GeometryForControl(picture.controlWidth(), picture.controlHeight()),
+                     FormatResult(results.h_max));
+        } catch (const ArithmeticError &) {
+            // What was drawn stays, as after "Kreslení".
+        }
+    }
+    picture.picture();
+}
+
+} // namespace vrh
