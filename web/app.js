@@ -211,13 +211,16 @@
     bind("about-menu-item", openAbout);
     document.documentElement.dataset.ready = "true";
     performance.mark("vrh-ready");
+    keepOffline();
     whenIdle(warmUp);
   });
 
   // Offline: the service worker keeps the site when it is served over
   // http(s); a page opened from a folder needs none. The manifest (for
   // installing the page) is fetched only where the browser may fetch it.
-  if (location.protocol === "http:" || location.protocol === "https:") {
+  // Both once the page is ready: what they fetch does not hold it up.
+  function keepOffline() {
+    if (location.protocol !== "http:" && location.protocol !== "https:") return;
     const manifest = document.createElement("link");
     manifest.rel = "manifest";
     manifest.href = "manifest.webmanifest";
