@@ -22,7 +22,9 @@ The clocks:
            lineTo.
   resize   a change of the viewport's size with three curves shown: the
            resize event to the end of the frame that shows the picture
-           drawn again; the peer, a later click at the same size.
+           drawn again; the peer, a later click at the same size, and
+           beside it the same change of the same-widgets page (what the
+           browser's own relayout and repaint cost).
 
 The ratios are those of the medians. Afterwards the desktop's sweep of
 extreme inputs, later clicks at 3840 x 2160 and 1x, and the size of the
@@ -240,13 +242,14 @@ class Bench:
                     server.stop()
         return page, widgets
 
-    def ready_again(self, page_url, widgets_url, before=None):
+    def ready_again(self, page_url, widgets_url):
+        """Each page loaded again from a blank page, by turns (what the
+        page left behind is not in the figure)."""
         page, widgets = [], []
-        if before:
-            before()
         self.open_widgets(widgets_url)
         for i in range(LOADS):
             for which in ((0, 1) if i % 2 == 0 else (1, 0)):
+                self.driver.get("about:blank")
                 if which == 0:
                     page.append(self.open_page(page_url))
                 else:
@@ -327,11 +330,15 @@ class Bench:
         self.timed_click()  # its canvas's first drawing, not counted
         return [self.timed_click()[0] for _ in range(BARE_CLICKS)]
 
-    def resizes(self, url, size):
+    def resizes(self, url, size, widgets_url=None):
         """Three curves drawn again after a change of size: the viewport made
-        smaller and given back its size by turns."""
-        self.open_page(url)
-        self.browser.run_steps(THREE_CURVES)
+        smaller and given back its size by turns. With widgets_url, the
+        same changes of the same-widgets page instead."""
+        if widgets_url:
+            self.open_widgets(widgets_url)
+        else:
+            self.open_page(url)
+            self.browser.run_steps(THREE_CURVES)
         smaller = (size[0] * 5 // 6, size[1] * 5 // 6)
         times = []
         for i in range(RESIZES):
@@ -405,9 +412,11 @@ def main():
                 print(ratio_line("a later click", later, f"bare canvas page, {PICTURE_WIDTH} points", bare, 1.5))
             bench.screen(*SIZES[0])
             resized = bench.resizes(page_url, SIZES[0])
+            widgets_resized = bench.resizes(page_url, SIZES[0], widgets_url)
             print("a change of size with three curves, resize event to the end of the painted frame:")
             print(ratio_line("1920 x 1080 and 1600 x 900 by turns", resized, "a later click at 1920 x 1080",
                              later_at[SIZES[0]], 1.5))
+            print(ratio_line("the same", resized, "same-widgets page, the same", widgets_resized))
 
         bench.throttle(1)
         bench.screen(*SIZES[1])
