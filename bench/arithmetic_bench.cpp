@@ -1,10 +1,10 @@
-// Speed of the portable extended arithmetic (model/soft_extended): each
+// Speed of the portable extended arithmetic (numbers/soft_extended): each
 // operation on independent operands of the throw's usual sizes (1e-3..1e3),
 // each one as a chain where every result feeds the next operation, and a
 // step of the curve's hot loop (4 divisions, 6 multiplications, 4 additions
 // or subtractions, one rounding to an integer), one step depending on the
 // one before.
-#include "model/soft_extended.h"
+#include "numbers/soft_extended.h"
 
 #include <benchmark/benchmark.h>
 

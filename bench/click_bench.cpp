@@ -6,8 +6,7 @@
 //   ClickToScreen  a click through the event loop up to the picture's pixels
 //                  at the X server: run under Xvfb on the xcb platform
 //                  (bench/click_screen.sh); skipped on other platforms.
-#include "model/extended.h"
-#include "form/curve_counter.h"
+#include "numbers/extended.h"
 #include "plot/curve_colors.h"
 #include "ui/main_window.h"
 #include "ui/application.h"
@@ -48,26 +47,25 @@ std::string LabelOf(const Input &input)
     return std::string("v0 ") + input.v0 + ", k " + input.k;
 }
 
-void SetInputs(const Input &input)
+void SetInputs(MainWindow *mainWindow, const Input &input)
 {
     mainWindow->v0Field->setText(QString::fromLatin1(input.v0));
     mainWindow->kField->setText(QString::fromLatin1(input.k));
 }
 
 // "Mazání", its white picture rendered, and the input typed again.
-void EraseAll(const Input &input)
+void EraseAll(MainWindow *mainWindow, const Input &input)
 {
     mainWindow->eraseClicked();
     benchmark::DoNotOptimize(mainWindow->pictureControl->surface().picture());
-    SetInputs(input);
+    SetInputs(mainWindow, input);
 }
 
-void ClickToPaint(benchmark::State &state)
+void ClickToPaint(benchmark::State &state, MainWindow *mainWindow)
 {
     const Input input = kInputs[state.range(0)];
-    SetInputs(input);
+    SetInputs(mainWindow, input);
     for (auto _ : state) {
-        curveIndex = 0;
         try {
             mainWindow->drawClicked();
         } catch (const ArithmeticError &) {
@@ -77,12 +75,11 @@ void ClickToPaint(benchmark::State &state)
         // Each click on a fresh picture: hundreds of piled curves would time
         // the pile. Not timed.
         state.PauseTiming();
-        EraseAll(input);
+        EraseAll(mainWindow, input);
         state.ResumeTiming();
     }
     state.SetLabel(LabelOf(input));
 }
-BENCHMARK(ClickToPaint)->DenseRange(0, std::size(kInputs) - 1)->Unit(benchmark::kMicrosecond);
 
 // Closes every message box as soon as it is shown, so that an input that
 // ends in the error box does not wait for a person. (The box's cost stays
@@ -122,14 +119,14 @@ QRgb ScreenPixel(QPoint global)
     return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixel(0, 0);
 }
 
-void ClickToScreen(benchmark::State &state)
+void ClickToScreen(benchmark::State &state, MainWindow *mainWindow)
 {
     const Input input = kInputs[state.range(0)];
     if (!OnXcb()) {
         state.SkipWithError("needs the xcb platform under an X server (bench/click_screen.sh)");
         return;
     }
-    SetInputs(input);
+    SetInputs(mainWindow, input);
     // The time axis at (10, 382) takes each drawing's pen colour: black and
     // red by turns, so every click changes what the screen shows there.
     const QPoint watched = mainWindow->pictureControl->mapToGlobal(QPoint(10, 382));
@@ -139,19 +136,17 @@ void ClickToScreen(benchmark::State &state)
     mainWindow->pictureControl->installEventFilter(&paint);
 
     // One click first: an input that draws nothing has no pixel to wait for.
-    curveIndex = 1;
+    const std::int32_t before = mainWindow->form().curveIndex();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, button);
-    if (curveIndex == 1) {
+    if (mainWindow->form().curveIndex() == before) {
         mainWindow->pictureControl->removeEventFilter(&paint);
         state.SkipWithError("draws nothing");
         return;
     }
+    EraseAll(mainWindow, input);
     bool lost = false;
-    std::int64_t n = 0;
     for (auto _ : state) {
-        const std::int32_t colourIndex = static_cast<std::int32_t>(n++ % 2);
-        const QRgb expected = PenColorFor(colourIndex);
-        curveIndex = colourIndex;
+        const QRgb expected = PenColorFor(mainWindow->form().curveIndex());
         paint.seen = false;
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, button);
         QElapsedTimer patience;
@@ -165,8 +160,15 @@ void ClickToScreen(benchmark::State &state)
         }
         if (lost)
             break;
+        // The next click on a fresh picture in the other colour: "Mazání"
+        // and, after a black curve, "Nové zadání".
         state.PauseTiming();
-        EraseAll(input);
+        const bool wasBlack = mainWindow->form().curveIndex() == 1;
+        EraseAll(mainWindow, input);
+        if (wasBlack) {
+            mainWindow->newInputClicked();
+            SetInputs(mainWindow, input);
+        }
         state.ResumeTiming();
     }
     mainWindow->pictureControl->removeEventFilter(&paint);
@@ -174,13 +176,9 @@ void ClickToScreen(benchmark::State &state)
         state.SkipWithError("the picture never reached the screen");
     state.SetLabel(LabelOf(input));
 }
-BENCHMARK(ClickToScreen)
-    ->DenseRange(0, std::size(kInputs) - 1)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
 
 // The round trip that ClickToScreen ends with, alone: to be subtracted.
-void ScreenRoundTrip(benchmark::State &state)
+void ScreenRoundTrip(benchmark::State &state, MainWindow *mainWindow)
 {
     if (!OnXcb()) {
         state.SkipWithError("needs the xcb platform under an X server (bench/click_screen.sh)");
@@ -190,7 +188,6 @@ void ScreenRoundTrip(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(ScreenPixel(watched));
 }
-BENCHMARK(ScreenRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
@@ -201,13 +198,23 @@ int main(int argc, char **argv)
     Application application(argc, argv);
     BoxCloser boxCloser;
     application.installEventFilter(&boxCloser);
-    mainWindow = new MainWindow;
-    mainWindow->show();
-    if (!QTest::qWaitForWindowExposed(mainWindow))
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    const int lastInput = static_cast<int>(std::size(kInputs)) - 1;
+    benchmark::RegisterBenchmark("ClickToPaint", ClickToPaint, &window)
+        ->DenseRange(0, lastInput)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ClickToScreen", ClickToScreen, &window)
+        ->DenseRange(0, lastInput)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("ScreenRoundTrip", ScreenRoundTrip, &window)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete mainWindow;
     return 0;
 }

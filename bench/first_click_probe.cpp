@@ -8,8 +8,7 @@
 //   later-us: <each later click> ...
 // bench/first_click.sh runs it in fresh processes under Xvfb. Not part of
 // the program itself.
-#include "form/curve_counter.h"
-#include "model/frame.h"
+#include "throw/frame.h"
 #include "plot/curve_colors.h"
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
@@ -47,16 +46,8 @@ QRgb ScreenPixel(QPoint global)
     return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixel(0, 0);
 }
 
-// A pixel of the time axis left of the height axis: a drawing paints it in
-// its pen's colour, "Mazání" hides it.
-QPoint WatchedPixel()
-{
-    const PlotGeometry geometry = GeometryForControl(kPictureWidth, kPictureHeight);
-    return mainWindow->pictureControl->mapToGlobal(QPoint(kTimeOriginColumn / 2, TimeAxisRow(geometry)));
-}
-
-// Waits until the watched pixel at the server is (or, with `until` false,
-// is no longer) `colour`; false when that never comes.
+// Waits until the pixel at the server is (or, with `until` false, is no
+// longer) `colour`; false when that never comes.
 bool WaitForPixel(QPoint watched, QRgb colour, bool until)
 {
     QElapsedTimer patience;
@@ -69,71 +60,81 @@ bool WaitForPixel(QPoint watched, QRgb colour, bool until)
     return true;
 }
 
-// A click on "Kreslení" with the reference input: the button pressed and let
-// go through the window, to the first pen's colour at the server (µs);
-// negative when it never came.
-qint64 TimedClick()
-{
-    mainWindow->v0Field->setText(QStringLiteral("10"));
-    mainWindow->kField->setText(QStringLiteral("0.008"));
-    const QPoint watched = WatchedPixel();
-    const QRgb pen = PenColorFor(curveIndex);
-    QWindow *window = mainWindow->windowHandle();
-    const QPoint button = mainWindow->drawButton->mapTo(mainWindow, mainWindow->drawButton->rect().center());
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, button);
-    if (!WaitForPixel(watched, pen, true))
-        return -1;
-    return clock.nsecsElapsed() / 1000;
-}
-
-// The mouse brought over "Kreslení", as a pupil brings it before clicking.
-void PointAtButton()
-{
-    QTest::mouseMove(mainWindow->windowHandle(),
-                     mainWindow->drawButton->mapTo(mainWindow, mainWindow->drawButton->rect().center()));
-}
-
-void Measure()
-{
-    const qint64 first = TimedClick();
-    qint64 later[kLaterClicks];
-    int count = 0;
-    for (; count < kLaterClicks; ++count) {
-        const QRgb pen = PenColorFor(0);
-        mainWindow->eraseClicked();
-        if (!WaitForPixel(WatchedPixel(), pen, false))
-            break;
-        later[count] = TimedClick();
-    }
-    std::printf("first-us: %lld\nlater-us:", static_cast<long long>(first));
-    for (int i = 0; i < count; ++i)
-        std::printf(" %lld", static_cast<long long>(later[i]));
-    std::printf("\n");
-    std::fflush(stdout);
-    QCoreApplication::exit(0);
-}
-
-class FirstPaint : public QObject {
+// Watches for the main window's first paint, then does the clicks.
+class FirstClickProbe : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !done_ && watched == mainWindow) {
-            done_ = true;
-            QTimer::singleShot(0, qApp, PointAtButton);
-            QTimer::singleShot(kTypingPauseMs, qApp, Measure);
-        }
+        if (event->type() == QEvent::Paint && !window_)
+            if (auto *window = qobject_cast<MainWindow *>(watched)) {
+                window_ = window;
+                QTimer::singleShot(0, this, &FirstClickProbe::PointAtButton);
+                QTimer::singleShot(kTypingPauseMs, this, &FirstClickProbe::Measure);
+            }
         return false;
     }
 
 private:
-    bool done_ = false;
+    QPoint ButtonCentre() const
+    {
+        return window_->drawButton->mapTo(window_, window_->drawButton->rect().center());
+    }
+
+    // A pixel of the time axis left of the height axis: a drawing paints it
+    // in its pen's colour, "Mazání" hides it.
+    QPoint WatchedPixel() const
+    {
+        const PlotGeometry geometry = GeometryForControl(kPictureWidth, kPictureHeight);
+        return window_->pictureControl->mapToGlobal(QPoint(kTimeOriginColumn / 2, TimeAxisRow(geometry)));
+    }
+
+    // The mouse brought over "Kreslení", as a pupil brings it before
+    // clicking.
+    void PointAtButton() { QTest::mouseMove(window_->windowHandle(), ButtonCentre()); }
+
+    // A click on "Kreslení" with the reference input: the button pressed
+    // and let go through the window, to the pen's colour at the server (µs);
+    // negative when it never came.
+    qint64 TimedClick()
+    {
+        window_->v0Field->setText(QStringLiteral("10"));
+        window_->kField->setText(QStringLiteral("0.008"));
+        const QPoint watched = WatchedPixel();
+        const QRgb pen = PenColorFor(window_->form().curveIndex());
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, ButtonCentre());
+        if (!WaitForPixel(watched, pen, true))
+            return -1;
+        return clock.nsecsElapsed() / 1000;
+    }
+
+    void Measure()
+    {
+        const qint64 first = TimedClick();
+        qint64 later[kLaterClicks];
+        int count = 0;
+        for (; count < kLaterClicks; ++count) {
+            const QRgb pen = PenColorFor(window_->form().curveIndex() - 1);
+            window_->eraseClicked();
+            if (!WaitForPixel(WatchedPixel(), pen, false))
+                break;
+            later[count] = TimedClick();
+        }
+        std::printf("first-us: %lld\nlater-us:", static_cast<long long>(first));
+        for (int i = 0; i < count; ++i)
+            std::printf(" %lld", static_cast<long long>(later[i]));
+        std::printf("\n");
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    MainWindow *window_ = nullptr;
 };
 
 void InstallProbe()
 {
-    qApp->installEventFilter(new FirstPaint);
+    qApp->installEventFilter(new FirstClickProbe);
 }
 
 } // namespace

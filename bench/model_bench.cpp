@@ -2,10 +2,10 @@
 // stepping of the reference curves, and the worst inputs the program bounds.
 // Built once per arithmetic path (model_bench on the build's path, and on x86
 // model_bench_soft beside it); the context line names the path.
-#include "model/format.h"
-#include "model/reading.h"
-#include "model/throw.h"
-#include "model/trajectory.h"
+#include "throw/format.h"
+#include "throw/reading.h"
+#include "throw/throw.h"
+#include "throw/trajectory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // drawing bounds; and at the render scale of a whole screen, three piled
 // curves and a pile of the flights with a number in every column drawn again
 // at a new scale, and one drawing up to the painted screen image.
-#include "model/format.h"
-#include "model/frame.h"
-#include "model/reading.h"
-#include "model/throw.h"
+#include "throw/format.h"
+#include "throw/frame.h"
+#include "throw/reading.h"
+#include "throw/throw.h"
 #include "plot/curve_colors.h"
 #include "plot/plot_drawing.h"
 #include "form/window_layout.h"
@@ -45,10 +45,10 @@ constexpr Input kInputs[] = {
 
 void Draw(PlotSurface &surface, Real v0, Real k)
 {
-    std::int32_t curveIndex = 0;
     try {
         const ThrowResults r = ComputeThrow(v0);
-        DrawPlot(surface, curveIndex, v0, k, r, GeometryForControl(kPictureWidth, kPictureHeight), FormatResult(r.h_max));
+        DrawPlot(surface, kBlackRgb, v0, k, r, GeometryForControl(kPictureWidth, kPictureHeight),
+                 FormatResult(r.h_max));
     } catch (const ArithmeticError &) {
     }
 }

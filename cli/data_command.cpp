@@ -4,14 +4,15 @@
 // byte, on every processor and with either arithmetic path.
 #include "cli/data_command.h"
 
-#include "model/arithmetic.h"
-#include "model/decimal.h"
-#include "model/exact_top.h"
-#include "model/format.h"
-#include "model/frame.h"
-#include "model/reading.h"
-#include "model/throw.h"
-#include "model/trajectory.h"
+#include "numbers/arithmetic.h"
+#include "numbers/decimal.h"
+#include "throw/error_text.h"
+#include "throw/exact_top.h"
+#include "throw/format.h"
+#include "throw/frame.h"
+#include "throw/reading.h"
+#include "throw/throw.h"
+#include "throw/trajectory.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -19,7 +20,7 @@
 #include <ostream>
 #include <string_view>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 namespace {
 
 // The picture sizes that --size takes: at least one column of flight
@@ -288,7 +289,7 @@ int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std:
         });
     } catch (const ArithmeticError &e) {
         out.flush();
-        err << e.what() << ".\n";
+        err << WithFinalStop(e.what()) << '\n';
         return kDataArithmeticError;
     }
     if (end == TraceEnd::StepLimit) {
@@ -300,4 +301,4 @@ int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std:
     return kDataDone;
 }
 
-VRH_MODEL_END
+VRH_PATH_END

@@ -3,13 +3,13 @@
 // namespace of its arithmetic path, so both paths can be linked side by side.
 #pragma once
 
-#include "model/extended.h"
+#include "numbers/extended.h"
 
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-VRH_MODEL_BEGIN
+VRH_PATH_BEGIN
 
 // The exit statuses of vrh-data.
 enum DataExit : int {
@@ -27,4 +27,4 @@ int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std:
 // The --help text, in Czech and English.
 const char *DataCommandHelp();
 
-VRH_MODEL_END
+VRH_PATH_END

@@ -3,14 +3,6 @@
 
 namespace vrh {
 
-std::string WithFinalStop(const std::string &text)
-{
-    // Compared as code units: every error text ends in plain ASCII.
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
-        return text + '.';
-    return text;
-}
-
 std::string ErrorBoxText(const std::exception_ptr &error)
 {
     try {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "form/form_view.h"
+#include "throw/error_text.h"
 
 #include <exception>
 #include <string>
@@ -33,18 +34,23 @@ inline constexpr const char *kAboutText =
 inline constexpr const char *kBadV0Message = "Chybně zadaný údaj v0";
 inline constexpr const char *kBadKMessage = "Chybně zadaný údaj k";
 
-// The confirmation that guards every way of closing the main window.
+// The confirmation that guards every way of closing the main window: its
+// title, question and buttons ("&" marks the letter that presses a button:
+// Y, N).
+inline constexpr const char *kQuitTitle = "Confirm";
 inline constexpr const char *kQuitQuestion = "Opravdu chcete skončit?";
+inline constexpr const char *kYesButton = "&Yes";
+inline constexpr const char *kNoButton = "&No";
+
+// The one button of a message and of the error box.
+inline constexpr const char *kOkButton = "OK";
 
 // The picture control's name for a screen reader.
 inline constexpr const char *kPictureAccessibleName = "Graf výšky v závislosti na čase";
 
-// The error's text with a final "." when its last character's code is greater
-// than that of ".": "Floating point overflow" -> "Floating point overflow.".
-std::string WithFinalStop(const std::string &text);
-
 // The error box's text for an error that ended an action: the error's own
-// text (std::exception::what) or "Unknown error", with its final stop.
+// text (std::exception::what) or "Unknown error", with its final stop
+// (WithFinalStop, throw/error_text.h).
 std::string ErrorBoxText(const std::exception_ptr &error);
 
 // What a screen reader hears for a red label showing `text`: "t_v = 1.02 s",

@@ -1,6 +1,6 @@
 // The parts of the main window that the buttons' actions read and change.
 // The desktop window and the web page each implement it; the actions
-// (form/form_actions.h) are written once against it.
+// (ThrowForm, form/throw_form.h) are written once against it.
 #pragma once
 
 #include <string>

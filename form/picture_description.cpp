@@ -1,14 +1,12 @@
 // The curves' sentences.
 #include "form/picture_description.h"
 
-#include "model/format.h"
+#include "throw/format.h"
 #include "plot/curve_colors.h"
 
 #include <array>
 
 namespace vrh {
-
-std::vector<CurveAccount> curvesShown;
 
 namespace {
 

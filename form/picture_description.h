@@ -9,7 +9,7 @@
 //    dopad v čase 1.63 s."
 #pragma once
 
-#include "model/trajectory.h"
+#include "throw/trajectory.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +18,7 @@
 namespace vrh {
 
 struct CurveAccount {
-    std::int32_t colourIndex; // the curve counter when it was drawn
+    std::int32_t colourIndex; // the form's curve counter when it was drawn
     std::string v0Text;
     std::string kText;
     CurveSummary summary;
@@ -26,9 +26,6 @@ struct CurveAccount {
     // its marks or their numbers); empty otherwise.
     std::string errorText;
 };
-
-// The curves drawn since the picture was last erased, in the order drawn.
-extern std::vector<CurveAccount> curvesShown;
 
 // The colour's Czech name, as PenColorFor picks it: "černá", "červená", …
 std::string ColourName(std::int32_t curveIndex);

@@ -2,10 +2,10 @@
 #include "form/warm_up_drawing.h"
 
 #include "form/window_layout.h"
-#include "model/format.h"
-#include "model/frame.h"
-#include "model/reading.h"
-#include "model/throw.h"
+#include "throw/format.h"
+#include "throw/frame.h"
+#include "throw/reading.h"
+#include "throw/throw.h"
 #include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"
 

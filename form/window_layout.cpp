@@ -2,7 +2,7 @@
 #include "form/window_layout.h"
 
 #include "form/form_texts.h"
-#include "model/frame.h"
+#include "throw/frame.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,7 +1,6 @@
 // DrawPlot and ErasePlot on the picture.
 #include "plot/plot_drawing.h"
 
-#include "plot/curve_colors.h"
 #include "plot/plot_surface.h"
 
 #include <algorithm>
@@ -9,8 +8,8 @@
 
 namespace vrh {
 
-void DrawPlot(PlotSurface &surface, std::int32_t &curveIndex, Real v0, Real k, const ThrowResults &results, PlotGeometry geometry,
-              const std::string &hMaxText)
+void DrawPlot(PlotSurface &surface, Rgb penColor, Real v0, Real k, const ThrowResults &results,
+              PlotGeometry geometry, const std::string &hMaxText)
 {
     const int W = geometry.W;
     const int H = geometry.H;
@@ -24,8 +23,7 @@ void DrawPlot(PlotSurface &surface, std::int32_t &curveIndex, Real v0, Real k, c
     surface.TextOut(W + 56, H - 34, "t/s");
     surface.TextOut(5, 4, "h/m");
 
-    surface.setPenColor(PenColorFor(curveIndex));
-    curveIndex = NextCurveIndex(curveIndex);
+    surface.setPenColor(penColor);
 
     surface.setFontColor(kBlackRgb);
     surface.MoveTo(0, axisRow);

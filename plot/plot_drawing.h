@@ -1,11 +1,11 @@
 // One drawing of a curve with its frame, and the erase.
 #pragma once
 
-#include "model/frame.h"
-#include "model/throw.h"
-#include "model/trajectory.h"
+#include "throw/frame.h"
+#include "throw/throw.h"
+#include "throw/trajectory.h"
+#include "plot/raster.h"
 
-#include <cstdint>
 #include <string>
 
 namespace vrh {
@@ -13,8 +13,8 @@ namespace vrh {
 class PlotSurface;
 
 // DrawPlot draws, in this order: the h_max text at (50, 2), "0", "t/s" and
-// "h/m" (in the picture's current font colour), picks the pen colour from
-// the curve counter (PenColorFor) and counts it on, then in black font and that pen colour the
+// "h/m" (in the picture's current font colour), then in black font and the
+// given pen colour (the form picks it: PenColorFor of its curve counter) the
 // time axis (row H - 39) and the height axis (column 40), the curve with a
 // 3-pixel pen from (40, H - 39) through every point of TraceCurve, and with a
 // 1-pixel pen the whole-second marks, the mark at the top of the height axis
@@ -24,11 +24,10 @@ class PlotSurface;
 // (nothing more of it could be seen there).
 //
 // An ArithmeticError inside the curve or the marks ends the drawing where it
-// happened: what was painted stays, the counter has counted on, and the
-// picture keeps its state of that moment (a 3-pixel pen after an error in the
+// happened: what was painted stays, and the picture keeps its state of that moment (a 3-pixel pen after an error in the
 // curve, so the next drawing's axes are 3 pixels wide).
-void DrawPlot(PlotSurface &surface, std::int32_t &curveIndex, Real v0, Real k, const ThrowResults &results, PlotGeometry geometry,
-              const std::string &hMaxText);
+void DrawPlot(PlotSurface &surface, Rgb penColor, Real v0, Real k, const ThrowResults &results,
+              PlotGeometry geometry, const std::string &hMaxText);
 
 // ErasePlot fills the picture white (creating it if need be) over the given
 // size, at least the whole picture, and hides the control.

@@ -216,7 +216,8 @@ void PlotSurface::RenderPending() const
                            nullptr});
         maskStart[k] = maskBytes;
         windowMaskStart.push_back(maskBytes);
-        maskBytes += static_cast<std::size_t>(part.right - part.left) * static_cast<std::size_t>(part.bottom - part.top);
+        maskBytes +=
+            static_cast<std::size_t>(part.right - part.left) * static_cast<std::size_t>(part.bottom - part.top);
     }
     std::vector<std::uint8_t> coverage(maskBytes, 0);
     for (std::size_t w = 0; w < windows.size(); ++w)

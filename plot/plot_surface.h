@@ -65,12 +65,9 @@ public:
 
     // Drawing state. A fresh picture has a black, 1-pixel pen, a white
     // brush and an 8-point font in the window-text colour.
-    Rgb penColor() const { return penColor_; }
     int penWidth() const { return penWidth_; }
     void setPenColor(Rgb colour) { penColor_ = colour; }
     void setPenWidth(int width) { penWidth_ = width; }
-    int fontSize() const { return fontPoints_; }
-    Rgb fontColor() const { return fontColor_; }
     void setFontSize(int points) { fontPoints_ = points; }
     void setFontColor(Rgb colour) { fontColor_ = colour; }
     void setBrushColor(Rgb colour) { brushColor_ = colour; }

@@ -6,11 +6,11 @@
 // 2^43 and a pixel's offset from a point below 2^44. Products of two such
 // numbers could reach 2^87, so no rule forms one: FloorMulDiv divides a
 // product while it builds it, bit by bit, and the one square root that needs
-// more (the wide line's reach across its own length) is taken on two 64-bit
-// words.
+// more (the wide line's reach across its own length) is taken on 128-bit
+// integers (UInt128).
 #include "plot/raster.h"
 
-#include "model/uint128.h"
+#include "numbers/uint128.h"
 
 #include <algorithm>
 #include <bit>
@@ -31,12 +31,10 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
     return q;
 }
 
-std::uint64_t Magnitude(std::int64_t v) { return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v); }
-
-struct Division {
-    std::int64_t quotient;
-    std::uint64_t remainder; // 0 <= remainder < divisor
-};
+std::uint64_t Magnitude(std::int64_t v)
+{
+    return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
 
 // floor(m * n / k) and the remainder, for k > 0 and |m|, |n|, k below 2^47.
 // Exact while the quotient's size is below kFar; beyond it the quotient is
@@ -44,7 +42,7 @@ struct Division {
 // product is built from m's bits, halving nothing: after each bit
 // q * k + r = (the bits so far) * n, with r < k < 2^47, so 2r + (n mod k) and
 // 2q + n / k stay far below 2^63.
-Division FloorMulDiv(std::int64_t m, std::int64_t n, std::int64_t k)
+QuotientAndRemainder<std::int64_t> FloorMulDiv(std::int64_t m, std::int64_t n, std::int64_t k)
 {
     const bool negative = (m < 0) != (n < 0);
     const std::uint64_t um = Magnitude(m), un = Magnitude(n), uk = static_cast<std::uint64_t>(k);
@@ -90,7 +88,7 @@ Division FloorMulDiv(std::int64_t m, std::int64_t n, std::int64_t k)
 // below 2^47, 0 <= e below 2^58 (then every sum below stays under 2^60).
 std::int64_t FloorHalfRatio(std::int64_t a, std::int64_t k, std::int64_t m, std::int64_t n, std::int64_t e)
 {
-    const Division mn = FloorMulDiv(m, n, 2 * k);
+    const QuotientAndRemainder<std::int64_t> mn = FloorMulDiv(m, n, 2 * k);
     const std::int64_t halfA = FloorDiv(a, 2);
     const std::int64_t oddA = a - 2 * halfA; // 0 or 1
     // a k + m n + e = 2k (halfA + mn.quotient) + (oddA k + mn.remainder + e)
@@ -196,7 +194,7 @@ void Raster::ThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::in
     // Step i lies i * rise / span off v0 across: q whole pixels and r / span.
     // Rounded with halves going towards v1, that is q, or q + 1 from r / span
     // = 1/2 on. first < span < 2^44 and rise <= span, so FloorMulDiv is exact.
-    const Division at = FloorMulDiv(first, rise, span);
+    const QuotientAndRemainder<std::int64_t> at = FloorMulDiv(first, rise, span);
     std::int64_t q = at.quotient;
     auto r = static_cast<std::int64_t>(at.remainder);
     for (std::int64_t i = first; i <= last; ++i) {

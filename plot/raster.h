@@ -32,7 +32,8 @@ struct HalfPoint {
 
 // The line rules take any coordinates within this reach (pixels for the thin
 // line, half pixels for the wide one): the 32-bit points of the picture at
-// any scale up to 256. Their arithmetic is exact in 64-bit integers within it.
+// any render scale (render_scale.cpp checks it at compile time). Their
+// arithmetic is exact in 64-bit integers within it.
 inline constexpr std::int64_t kLineCoordinateReach = std::int64_t{1} << 41;
 
 // The widest pen the wide line rule takes, in pixels.

@@ -3,7 +3,10 @@
 // 2^53.
 #include "plot/render_scale.h"
 
+#include "plot/raster.h"
+
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace vrh {
@@ -62,6 +65,14 @@ std::int32_t ScaledWidth(std::int32_t length, RenderScale s)
     const std::int64_t scaled = ScaledEdge(length, s);
     return scaled < 1 ? 1 : static_cast<std::int32_t>(scaled);
 }
+
+// The line rules' reach holds for every 32-bit picture coordinate at every
+// scale: in half pixels, with the widest pen beside it, a device coordinate
+// stays far inside kLineCoordinateReach.
+static_assert(2 * (std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) * kMaxScale.numerator /
+                      kMaxScale.denominator +
+                  2 * std::int64_t{kMaxLineWidth} <
+              kLineCoordinateReach);
 
 std::int64_t ThinLineStart(std::int64_t v, std::int32_t thickness, RenderScale s)
 {

@@ -1,4 +1,4 @@
-// The portable extended arithmetic (model/soft_extended) against the x87
+// The portable extended arithmetic (numbers/soft_extended) against the x87
 // itself: named cases with known bits first, then time-bounded runs of
 // generated operands aimed at rounding ties (exact ones, on the subnormal grid
 // too), quotients near half a unit, the overflow and underflow thresholds,
@@ -13,13 +13,14 @@
 //
 // Environment: VRH_DIFF_SECONDS (seconds per operation, default 3) and
 // VRH_DIFF_SEED (the base seed, default fixed; decimal or 0x-hex).
-#include "model/arithmetic.h"
-#include "model/soft_extended.h"
-#include "model/uint128.h"
+#include "numbers/arithmetic.h"
+#include "numbers/soft_extended.h"
+#include "numbers/uint128.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <chrono>
 #include <cinttypes>
@@ -260,7 +261,7 @@ std::span<const BinaryForm> FormsOf(Op op)
     return {};
 }
 
-// The x87 path's integer stores (model/arithmetic_x87.h), each run on a
+// The x87 path's integer stores (numbers/arithmetic_x87.h), each run on a
 // cleared status word: fistp in the nearest mode, and both truncating stores.
 using IntegerStore = std::uint16_t (*)(long double x, std::int64_t &result);
 
@@ -565,7 +566,7 @@ Extended ComposeInteger(unsigned sign, U64 integer, int scale)
 {
     if (integer == 0)
         return V(static_cast<std::uint16_t>(sign << 15), 0);
-    const int lz = __builtin_clzll(integer);
+    const int lz = std::countl_zero(integer);
     return Compose(sign, 63 - lz + scale, integer << lz);
 }
 

@@ -6,8 +6,8 @@
 // A mistyped hex digit would otherwise shift every result of the program.
 #if defined(__x86_64__)
 
-#include "model/constants.h"
-#include "model/extended.h"
+#include "throw/throw_constants.h"
+#include "numbers/extended.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +71,7 @@ const Case kCases[] = {
     {"kInfinity", constants::kInfinity, __builtin_huge_vall(), "inf"},
     {"kNaN", constants::kNaN, -__builtin_nanl(""), "-nan"},
     VRH_CONSTANT(kExponentFormFrom, 1329227995784915872903807060280344576.0), // 2^120
+    VRH_CONSTANT(kTwenty, 20.0),
     VRH_CONSTANT(kGravity, 9.81),
     VRH_CONSTANT(kHeightScaleDivisor, 19.62),
     VRH_CONSTANT(kForceFactor, -0.006),

@@ -2,7 +2,7 @@
 // own points), its bounds, its messages and exit statuses. The exact top and
 // the functions it is made of have their own tests (elementary_tests.cpp).
 #include "cli/data_command.h"
-#include "model/trajectory.h"
+#include "throw/trajectory.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +186,8 @@ TEST(DataCommand, ArgumentsAndTheirMessages)
     const Case cases[] = {
         {"no arguments", {}, 2, {"zadejte v0 a k", "give v0 and k"}, {"too many"}, nullptr},
         {"one value", {"10"}, 2, {"give v0 and k"}, {"too many"}, nullptr},
-        {"three values", {"10", "0.008", "3"}, 2, {"příliš mnoho", "too many arguments", "\"3\""}, {"give v0"}, nullptr},
+        {"three values", {"10", "0.008", "3"}, 2, {"příliš mnoho", "too many arguments", "\"3\""}, {"give v0"},
+         nullptr},
         {"unreadable v0", {"abc", "0"}, 2, {"invalid v0: \"abc\""}, {}, nullptr},
         {"decimal comma in k", {"10", "0,008"}, 2, {"invalid k: \"0,008\""}, {}, nullptr},
         {"long argument cut", {hundred, "0"}, 2, {"\"" + forty + "…\""}, {forty + "q"}, nullptr},
@@ -196,8 +197,10 @@ TEST(DataCommand, ArgumentsAndTheirMessages)
         {"control characters hidden", {"1\x1b[2J", "0"}, 2, {"\"1?[2J\""}, {"\x1b"}, nullptr},
         {"broken UTF-8 hidden", {"1\xC3", "0"}, 2, {"\"1?\""}, {"\xC3\""}, nullptr},
         {"unknown option", {"10", "0", "--colour"}, 2, {"unknown option \"--colour\""}, {}, nullptr},
-        {"--size without its value", {"10", "0", "--size"}, 2, {"--size", "141 to 100000", "41 to 100000", "141 až 100000"}, {}, nullptr},
-        {"--size too small", {"10", "0", "--size", "140x41"}, 2, {"\"140x41\"", "width 141 to 100000, height 41 to 100000"}, {}, nullptr},
+        {"--size without its value", {"10", "0", "--size"}, 2,
+         {"--size", "141 to 100000", "41 to 100000", "141 až 100000"}, {}, nullptr},
+        {"--size too small", {"10", "0", "--size", "140x41"}, 2,
+         {"\"140x41\"", "width 141 to 100000, height 41 to 100000"}, {}, nullptr},
         {"--size too low", {"10", "0", "--size", "585x40"}, 2, {"\"585x40\""}, {}, nullptr},
         {"--size too wide", {"10", "0", "--size", "100001x441"}, 2, {"\"100001x441\""}, {}, nullptr},
         {"--size with a tail", {"10", "0", "--size", "585x441x"}, 2, {"\"585x441x\""}, {}, nullptr},
@@ -207,7 +210,8 @@ TEST(DataCommand, ArgumentsAndTheirMessages)
         {"-- ends the options", {"--", "-5", "0.01"}, 0, {}, {}, "0,0,-5,0,40,382"},
         {"options before --", {"--size", "300x200", "--", "10", "0"}, 0, {}, {}, "0,0,10,0,40,141"},
         {"after -- an option is a value", {"--", "--all", "0"}, 2, {"invalid v0: \"--all\""}, {}, nullptr},
-        {"after -- a value too many", {"10", "0", "--", "--size"}, 2, {"too many arguments", "\"--size\""}, {}, nullptr},
+        {"after -- a value too many", {"10", "0", "--", "--size"}, 2, {"too many arguments", "\"--size\""}, {},
+         nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,7 +2,7 @@
 // of named cases that holds on either arithmetic path (every value written as
 // its 80 bits), and on the x87 path glibc's printf, which is exact, as the
 // judge of many random values, digit counts and exact halfway cases.
-#include "model/decimal.h"
+#include "numbers/decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,8 @@ const Case kCases[] = {
     {"1 - 2^-64 at 21 digits", {0x3FFE, 0xFFFFFFFFFFFFFFFF}, 21, "0.999999999999999999946"},
     // The ends of the range.
     {"smallest subnormal", {0x0000, 0x0000000000000001}, 21, "3.64519953188247460253e-4951"},
-    {"smallest subnormal, 40 digits", {0x0000, 0x0000000000000001}, 40, "3.645199531882474602528405933619419816399e-4951"},
+    {"smallest subnormal, 40 digits", {0x0000, 0x0000000000000001}, 40,
+     "3.645199531882474602528405933619419816399e-4951"},
     {"largest subnormal", {0x0000, 0x7FFFFFFFFFFFFFFF}, 21, "3.3621031431120935059e-4932"},
     {"smallest normal", {0x0001, 0x8000000000000000}, 21, "3.36210314311209350626e-4932"},
     {"largest finite", {0x7FFE, 0xFFFFFFFFFFFFFFFF}, 21, "1.18973149535723176502e+4932"},
@@ -87,8 +88,10 @@ const Case kCases[] = {
     {"2.5e-3000 as read, just above a half", {0x1912, 0xB9CE02E8204DA89B}, 1, "3e-3000"},
     {"4.5e-3000 as read, just below a half", {0x1913, 0xA73969041D12B158}, 1, "4e-3000"},
     {"2.5e-4900 as read, just below a half", {0x006A, 0xEAA2172C69B3B3CF}, 1, "2e-4900"},
-    {"2^349, 40 digits, the last integer written out in full", {0x415C, 0x8000000000000000}, 40, "1.146749307995035755805410447651043470398e+105"},
-    {"2^350, 40 digits, from its leading digits only", {0x415D, 0x8000000000000000}, 40, "2.293498615990071511610820895302086940797e+105"},
+    {"2^349, 40 digits, the last integer written out in full", {0x415C, 0x8000000000000000}, 40,
+     "1.146749307995035755805410447651043470398e+105"},
+    {"2^350, 40 digits, from its leading digits only", {0x415D, 0x8000000000000000}, 40,
+     "2.293498615990071511610820895302086940797e+105"},
     {"1e300 as read", {0x43E3, 0xBF21E44003ACDD2D}, 21, "1.00000000000000000001e+300"},
     {"1e4000 as read, 40 digits", {0x73E6, 0xD1BA8323FE558C61}, 40, "9.999999999999999999965463873099623784932e+3999"},
     {"1e4000 as read, 1 digit carries into the exponent", {0x73E6, 0xD1BA8323FE558C61}, 1, "1e+4000"},

@@ -1,17 +1,17 @@
-// Tests of the model's elementary functions (model/elementary.h) and of the
-// exact top made of them (model/exact_top.h). Their special and exact cases,
+// Tests of the model's elementary functions (numbers/elementary.h) and of the
+// exact top made of them (throw/exact_top.h). Their special and exact cases,
 // then their error against true values worked out with mpmath
 // (elementary_truth.inc, made by elementary_truth.py), measured in units of
 // 2^-64 of the true value, each function within its stated bound; the exact
 // tops against true tops. Every real is written as its 80 bits, so the tables
 // hold on either arithmetic path; on the x87 path the platform's libm also
 // judges many random arguments.
-#include "model/arithmetic.h"
-#include "model/constants.h"
-#include "model/decimal.h"
-#include "model/elementary.h"
-#include "model/exact_top.h"
-#include "model/reading.h"
+#include "numbers/arithmetic.h"
+#include "numbers/constants.h"
+#include "numbers/decimal.h"
+#include "numbers/elementary.h"
+#include "throw/exact_top.h"
+#include "throw/reading.h"
 #include "tests/real_text.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +141,7 @@ const TruthCase kTruth[] = {
 #include "tests/elementary_truth.inc"
 };
 
-// The bounds of model/elementary.h, in units of 2^-64 of the true value.
+// The bounds of numbers/elementary.h, in units of 2^-64 of the true value.
 const char *BoundInUnits(Function f)
 {
     switch (f) {
@@ -200,17 +200,22 @@ TEST(ExactTop, AgainstTrueValues)
     const Case cases[] = {
         {"k = 0", "10", "0", {0x3FFF, 0x8000000000000000}, {0x4001, 0xA000000000000000}},
         {"small k", "10", "0.000001", {0x3FFE, 0xFFFDD0CB03460EAB}, {0x4001, 0x9FFDF3BF381C043C}},
-        {"tiny k: the first terms of the series", "10", "1e-15", {0x3FFE, 0xFFFFFFFFFFF69E15}, {0x4001, 0x9FFFFFFFFFF73433}},
+        {"tiny k: the first terms of the series", "10", "1e-15", {0x3FFE, 0xFFFFFFFFFFF69E15},
+         {0x4001, 0x9FFFFFFFFFF73433}},
         {"the reference throw", "10", "0.008", {0x3FFE, 0xD0DC38D9EBC78966}, {0x4000, 0xEB1D5ABF97CE0C20}},
         {"large k", "10", "1000", {0x3FF7, 0xA270CC2909E58CB3}, {0x3FF4, 0x96E70042B3F0FE3A}},
         {"huge k v0^2", "1e6", "1e6", {0x3FF2, 0xA4B5BE28207BEBAC}, {0x3FEC, 0x8B124CB3877F874A}},
         {"negative k", "5", "-0.01", {0x3FFE, 0x8C9F53D5681854BB}, {0x3FFF, 0xB81DD4AC1093B8B2}},
         {"negative k, k v0^2 = -0.975", "5", "-0.039", {0x3FFF, 0xA410C879B391D876}, {0x4001, 0x9756B1641663226D}},
-        {"negative k, k v0^2 = -0.999999", "1000", "-0.000000999999", {0x4008, 0xBE05CC68229014B8}, {0x4012, 0xA8A5837FB0C38117}},
-        {"negative k, k v0^2 = -1 + 1e-15 exactly", "1", "-0.999999999999999", {0x3FFF, 0xE5EB9CFA6A08B28A}, {0x3FFF, 0xDD0C4EFAD2BE719E}},
+        {"negative k, k v0^2 = -0.999999", "1000", "-0.000000999999", {0x4008, 0xBE05CC68229014B8},
+         {0x4012, 0xA8A5837FB0C38117}},
+        {"negative k, k v0^2 = -1 + 1e-15 exactly", "1", "-0.999999999999999", {0x3FFF, 0xE5EB9CFA6A08B28A},
+         {0x3FFF, 0xDD0C4EFAD2BE719E}},
         // Here k v0 and (k v0) v0 are rounded, and 1 + k v0^2 is about 1e-15.
-        {"negative k, k v0^2 rounded near -1", "7", "-0.0204081632653061", {0x4002, 0xC8A591E5CA1E572D}, {0x4005, 0xA8C5E7F16105B4DB}},
-        {"negative k, k v0^2 rounded nearer -1", "3", "-0.1111111111111111", {0x4001, 0xB77E8271410DD9F1}, {0x4003, 0x84A145F52BB08F7B}},
+        {"negative k, k v0^2 rounded near -1", "7", "-0.0204081632653061", {0x4002, 0xC8A591E5CA1E572D},
+         {0x4005, 0xA8C5E7F16105B4DB}},
+        {"negative k, k v0^2 rounded nearer -1", "3", "-0.1111111111111111", {0x4001, 0xB77E8271410DD9F1},
+         {0x4003, 0x84A145F52BB08F7B}},
         {"negative v0", "-10", "0.008", {0xBFFE, 0xD0DC38D9EBC78966}, {0x4000, 0xEB1D5ABF97CE0C20}},
         {"negative v0 and k", "-5", "-0.01", {0xBFFE, 0x8C9F53D5681854BB}, {0x3FFF, 0xB81DD4AC1093B8B2}},
         {"zero v0", "0", "0.5", {0x0000, 0x0000000000000000}, {0x0000, 0x0000000000000000}},

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Writes tests/elementary_truth.inc: the true values of the model's elementary
-# functions (model/elementary.h) at named arguments, for tests/elementary_tests.cpp.
+# functions (numbers/elementary.h) at named arguments, for tests/elementary_tests.cpp.
 #
 # Each argument is the extended real nearest to the number named (ties to
 # even, subnormals on the grid of 2^-16445), or given as its bits (sign and

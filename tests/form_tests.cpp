@@ -2,17 +2,16 @@
 // texts go in, the red labels, the messages, the fields' states, the focus,
 // the curve counter and the picture come out. A fault in a rule of the form
 // shows here before any window or browser is involved.
-#include "form/curve_counter.h"
-#include "form/form_actions.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
+#include "form/throw_form.h"
 #include "form/warm_up_drawing.h"
 #include "form/window_layout.h"
-#include "model/extended.h"
-#include "model/format.h"
-#include "model/arithmetic.h"
-#include "model/frame.h"
-#include "model/reading.h"
+#include "numbers/extended.h"
+#include "throw/format.h"
+#include "numbers/arithmetic.h"
+#include "throw/frame.h"
+#include "throw/reading.h"
 #include "cli/data_command.h"
 #include "plot/plot_surface.h"
 #include "plot/text_painter.h"
@@ -105,6 +104,30 @@ struct Expected {
     const char *kText;
 };
 
+// Runs the steps on the form, each after the pupil's typing; returns the
+// error box's text when the last step ended by an error.
+std::optional<std::string> RunSteps(ThrowForm &form, FakeView &view, const std::vector<Input> &steps)
+{
+    std::optional<std::string> errorBox;
+    for (const Input &input : steps) {
+        if (input.v0)
+            view.fields[0] = input.v0;
+        if (input.k)
+            view.fields[1] = input.k;
+        errorBox.reset();
+        try {
+            switch (input.step) {
+            case Step::Draw: form.Draw(view); break;
+            case Step::NewInput: form.NewInput(view); break;
+            case Step::Erase: form.Erase(view); break;
+            }
+        } catch (...) {
+            errorBox = ErrorBoxText(std::current_exception());
+        }
+    }
+    return errorBox;
+}
+
 struct Case {
     const char *scenario;
     std::vector<Input> steps;
@@ -153,36 +176,14 @@ void PrintTo(const Case &c, std::ostream *out)
     *out << c.scenario;
 }
 
-class FormActions : public ::testing::TestWithParam<Case> {
-protected:
-    void SetUp() override
-    {
-        curveIndex = 0;
-        curvesShown.clear();
-    }
-};
+class FormActions : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FormActions, FieldTextsToLabelsPictureAndMessages)
 {
     const Case &c = GetParam();
+    ThrowForm form;
     FakeView view;
-    std::optional<std::string> errorBox;
-    for (const Input &input : c.steps) {
-        if (input.v0)
-            view.fields[0] = input.v0;
-        if (input.k)
-            view.fields[1] = input.k;
-        errorBox.reset();
-        try {
-            switch (input.step) {
-            case Step::Draw: DrawAction(view); break;
-            case Step::NewInput: NewInputAction(view); break;
-            case Step::Erase: EraseAction(view); break;
-            }
-        } catch (...) {
-            errorBox = ErrorBoxText(std::current_exception());
-        }
-    }
+    const std::optional<std::string> errorBox = RunSteps(form, view, c.steps);
     const Expected &e = c.expected;
     EXPECT_EQ(view.results[0], e.timeToTop);
     EXPECT_EQ(view.results[1], e.topHeight);
@@ -191,7 +192,7 @@ TEST_P(FormActions, FieldTextsToLabelsPictureAndMessages)
     EXPECT_EQ(view.readOnlyFields[0], e.v0ReadOnly);
     EXPECT_FALSE(view.readOnlyFields[1]);
     EXPECT_EQ(view.entered, e.entered);
-    EXPECT_EQ(curveIndex, e.curveIndex);
+    EXPECT_EQ(form.curveIndex(), e.curveIndex);
     EXPECT_EQ(view.Picture().picture() != nullptr, e.pictureCreated);
     EXPECT_EQ(view.Picture().isVisible(), e.pictureVisible);
     EXPECT_EQ(view.fields[0], e.v0Text);
@@ -209,29 +210,24 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, FormActions, ::testing::ValuesIn(kCases),
 // The picture in words after each step: a sentence per curve since the last
 // erase, in the order drawn; a drawing tells its curve at once.
 // The warm-up drawing, made before the first "Kreslení" on a picture of its
-// own, changes nothing of the form: the first drawing then has the first
+// own, changes nothing the form shows: the first drawing then has the first
 // colour, the same pixels, words and labels as without it. The warm-up's
-// own picture holds a curve.
-TEST(WarmUpDrawing, LeavesTheFormAsItWas)
+// own picture holds that very drawing.
+TEST(WarmUpDrawing, LeavesTheFirstDrawingAsItWas)
 {
-    curveIndex = 0;
-    curvesShown.clear();
+    ThrowForm plainForm;
     FakeView plain;
-    DrawAction(plain);
-    const std::int32_t plainIndex = curveIndex;
+    plainForm.Draw(plain);
 
-    curveIndex = 0;
-    curvesShown.clear();
+    ThrowForm warmedForm;
     FakeView warmed;
     BoxPainter painter;
     PlotSurface scratch(kPictureWidth, kPictureHeight, painter);
     WarmUpDrawing(scratch);
-    EXPECT_EQ(curveIndex, 0);
-    EXPECT_TRUE(curvesShown.empty());
     EXPECT_EQ(warmed.Picture().picture(), nullptr);
-    DrawAction(warmed);
+    warmedForm.Draw(warmed);
 
-    EXPECT_EQ(curveIndex, plainIndex);
+    EXPECT_EQ(warmedForm.curveIndex(), plainForm.curveIndex());
     EXPECT_EQ(warmed.results[0], plain.results[0]);
     EXPECT_EQ(warmed.results[1], plain.results[1]);
     EXPECT_EQ(warmed.description, plain.description);
@@ -240,7 +236,6 @@ TEST(WarmUpDrawing, LeavesTheFormAsItWas)
     ASSERT_EQ(a.width(), b.width());
     ASSERT_EQ(a.height(), b.height());
     EXPECT_TRUE(std::equal(a.pixels(), a.pixels() + std::size_t(a.width()) * std::size_t(a.height()), b.pixels()));
-    // The warm-up drew the same curve on its own picture.
     const Raster &own = *scratch.picture();
     EXPECT_TRUE(std::equal(own.pixels(), own.pixels() + std::size_t(own.width()) * std::size_t(own.height()),
                            b.pixels()));
@@ -253,16 +248,16 @@ struct DescriptionCase {
     bool toldAtOnce;
 };
 
+// The initial inputs' curve, drawn first.
+const std::string kReferenceSentence =
+    "Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s.";
+
 const std::vector<DescriptionCase> kDescriptionCases = {
     {"NoPictureYetIsEmpty", {{nullptr, nullptr, Step::NewInput}}, {}, false},
-    {"ReferenceInput",
-     {{nullptr, nullptr, Step::Draw}},
-     {"Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
-     true},
+    {"ReferenceInput", {{nullptr, nullptr, Step::Draw}}, {kReferenceSentence}, true},
     {"TwoCurvesInTheirColoursAndOrder",
      {{nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::NewInput}, {nullptr, "0", Step::Draw}},
-     {"Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s.",
-      "Křivka 2, zelená: v0 = 10, k = 0; nejvyšší bod 4.98 m v čase 1.00 s; dopad v čase 2.00 s."},
+     {kReferenceSentence, "Křivka 2, zelená: v0 = 10, k = 0; nejvyšší bod 4.98 m v čase 1.00 s; dopad v čase 2.00 s."},
      true},
     {"EraseEmptiesIt",
      {{nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::Erase}},
@@ -294,12 +289,9 @@ const std::vector<DescriptionCase> kDescriptionCases = {
      true},
     {"UnreadableInputAddsNoCurve",
      {{nullptr, nullptr, Step::Draw}, {nullptr, "x", Step::Draw}},
-     {"Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
+     {kReferenceSentence},
      true},
-    {"OverflowBeforeDrawingAddsNoCurve",
-     {{"1e2467", nullptr, Step::Draw}},
-     {},
-     false},
+    {"OverflowBeforeDrawingAddsNoCurve", {{"1e2467", nullptr, Step::Draw}}, {}, false},
     {"NinthColourIsFuchsia",
      {{nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput},
       {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput},
@@ -313,42 +305,55 @@ void PrintTo(const DescriptionCase &c, std::ostream *out)
     *out << c.scenario;
 }
 
-class PictureInWords : public ::testing::TestWithParam<DescriptionCase> {
-protected:
-    void SetUp() override
-    {
-        curveIndex = 0;
-        curvesShown.clear();
-    }
-};
+class PictureInWords : public ::testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(PictureInWords, FollowsThePicture)
 {
     const DescriptionCase &c = GetParam();
+    ThrowForm form;
     FakeView view;
-    for (const Input &input : c.steps) {
-        if (input.v0)
-            view.fields[0] = input.v0;
-        if (input.k)
-            view.fields[1] = input.k;
-        try {
-            switch (input.step) {
-            case Step::Draw: DrawAction(view); break;
-            case Step::NewInput: NewInputAction(view); break;
-            case Step::Erase: EraseAction(view); break;
-            }
-        } catch (const ArithmeticError &) {
-        }
-    }
+    RunSteps(form, view, c.steps);
     EXPECT_EQ(view.description, c.sentences);
     EXPECT_EQ(view.toldAtOnce, c.toldAtOnce);
-    EXPECT_EQ(PictureDescription(curvesShown).size(), c.sentences.empty() ? 1u : c.sentences.size());
+    EXPECT_EQ(PictureDescription(form.curvesShown()).size(), c.sentences.empty() ? 1u : c.sentences.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, PictureInWords, ::testing::ValuesIn(kDescriptionCases),
                          [](const ::testing::TestParamInfo<DescriptionCase> &info) {
                              return std::string(info.param.scenario);
                          });
+
+// Each drawing's pen colour, seen on the time axis at (10, 382): the form's
+// counter picks it, "Nové zadání" skips one, "Mazání" goes back to black,
+// and a drawing that ends by an error has still taken its colour.
+TEST(FormColours, EachDrawingTakesTheCountersColour)
+{
+    struct Row {
+        const char *scenario;
+        std::vector<Input> steps;
+        Rgb axis;
+    };
+    const Input draw = {nullptr, nullptr, Step::Draw};
+    const Input newInput = {nullptr, nullptr, Step::NewInput};
+    const Rgb black = 0xff000000, red = 0xffff0000, green = 0xff008000;
+    const Row rows[] = {
+        {"FirstDrawingIsBlack", {draw}, black},
+        {"SecondDrawingIsRed", {draw, draw}, red},
+        {"NewInputSkipsAColour", {draw, newInput, {nullptr, "0.008", Step::Draw}}, green},
+        {"EraseGoesBackToBlack", {draw, draw, {nullptr, nullptr, Step::Erase}, {"10", "0.008", Step::Draw}}, black},
+        {"ErrorInTheCurveStillTakesItsColour", {{nullptr, "-0.02", Step::Draw}, {nullptr, "0.008", Step::Draw}}, red},
+        {"UnreadableInputTakesNone", {{nullptr, "x", Step::Draw}, {nullptr, "0.008", Step::Draw}}, black},
+        {"TenthDrawingIsBlackAgain", std::vector<Input>(10, draw), black},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.scenario);
+        ThrowForm form;
+        FakeView view;
+        RunSteps(form, view, row.steps);
+        ASSERT_NE(view.Picture().picture(), nullptr);
+        EXPECT_EQ(view.Picture().PixelAt(10, 382), row.axis);
+    }
+}
 
 TEST(PictureInWords, ColourNamesFollowThePenColours)
 {
@@ -405,15 +410,9 @@ TEST(PictureInWords, NumbersAreVrhDataRows)
         }
         ASSERT_TRUE(topH && lastT);
 
+        ThrowForm form;
         FakeView view;
-        view.fields[0] = row.v0;
-        view.fields[1] = row.k;
-        curveIndex = 0;
-        curvesShown.clear();
-        try {
-            DrawAction(view);
-        } catch (const ArithmeticError &) {
-        }
+        RunSteps(form, view, {{row.v0, row.k, Step::Draw}});
         ASSERT_EQ(view.description.size(), 1u);
         const std::string &sentence = view.description[0];
         EXPECT_NE(sentence.find("nejvyšší bod " + FormatResult(*topH) + " m v čase " + FormatResult(*topT) + " s"),

@@ -3,14 +3,14 @@
 // arithmetic path: every expected real is written as its 80 bits (the decimal
 // it stands for beside it) or made by the model's own exact operations, so no
 // compiler's long double takes part in the judgement.
-#include "model/arithmetic.h"
-#include "model/constants.h"
-#include "model/decimal.h"
-#include "model/format.h"
-#include "model/reading.h"
-#include "model/throw.h"
-#include "model/trajectory.h"
-#include "model/uint128.h"
+#include "numbers/arithmetic.h"
+#include "throw/throw_constants.h"
+#include "numbers/decimal.h"
+#include "throw/format.h"
+#include "throw/reading.h"
+#include "throw/throw.h"
+#include "throw/trajectory.h"
+#include "numbers/uint128.h"
 #include "tests/real_text.h"
 
 #include <gtest/gtest.h>
@@ -472,7 +472,8 @@ TEST(TimeTicks, LongFlightsPutEverySecondInPlace)
             ASSERT_EQ(t.px, ExactOffset(445, t.i, c.tFlight)) << "second " << t.i;
             if (n + 1 < ticks.size()) {
                 EXPECT_LT(t.px, ticks[n + 1].px);
-                EXPECT_GT(ExactOffset(445, t.i + 1, c.tFlight), t.px) << "second " << t.i << " is not its column's last";
+                EXPECT_GT(ExactOffset(445, t.i + 1, c.tFlight), t.px)
+                    << "second " << t.i << " is not its column's last";
             }
         }
     }

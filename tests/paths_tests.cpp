@@ -287,7 +287,9 @@ Args NextArgs(Random &r)
         const char *smallSizes[] = {"141x41", "142x42", "141X300"};
         const char *badSizes[] = {"140x41", "585x40", "100001x41", "585x441x", "585", "x441", "-585x441", "585*441"};
         const bool bad = r.Percent(4);
-        std::vector<std::string> option{"--size", bad ? r.Pick(badSizes) : smallPicture ? r.Pick(smallSizes) : r.Pick(sizes)};
+        std::vector<std::string> option{"--size", bad            ? r.Pick(badSizes)
+                                                  : smallPicture ? r.Pick(smallSizes)
+                                                                 : r.Pick(sizes)};
         if (bad && r.Percent(20))
             option.pop_back(); // --size without its value
         args.insert(args.begin() + static_cast<std::ptrdiff_t>(r.Below(args.size() + 1)), option.begin(), option.end());

@@ -2,11 +2,11 @@
 // even 3-pixel stroke, where the curve stops near the right edge, the colour
 // sequence, erasing, errors in the middle of a drawing, and the line rules
 // that the drawing relies on.
-#include "model/format.h"
-#include "model/frame.h"
-#include "model/reading.h"
-#include "model/throw.h"
-#include "model/trajectory.h"
+#include "throw/format.h"
+#include "throw/frame.h"
+#include "throw/reading.h"
+#include "throw/throw.h"
+#include "throw/trajectory.h"
 #include "plot/curve_colors.h"
 #include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"
@@ -36,9 +36,6 @@ constexpr int kWidth = kPictureWidth, kHeight = kPictureHeight;
 constexpr PlotGeometry kGeometry = GeometryForControl(kWidth, kHeight); // W 485, H 421
 constexpr Rgb kBlack = 0xff000000, kWhite = 0xffffffff, kRed = 0xffff0000, kBlue = 0xff0000ff;
 
-// The curve counter that the drawings here take their colours from.
-std::int32_t curveIndex = 0;
-
 PlotSurface NewSurface(int width = kWidth, int height = kHeight, Rgb windowText = kBlack)
 {
     return PlotSurface(width, height, QtTextPainter::Instance(), windowText);
@@ -49,14 +46,16 @@ Real Read(const char *text)
     return *ReadReal(text);
 }
 
-// One "Kreslení" on the surface, as the main window does it. Returns the
-// kind of arithmetic error that ended it, if any.
-std::optional<ArithmeticErrorKind> Draw(PlotSurface &surface, const char *v0Text, const char *kText)
+// One "Kreslení" on the surface, as the main window's form does it, with
+// the given pen colour. Returns the kind of arithmetic error that ended it,
+// if any.
+std::optional<ArithmeticErrorKind> Draw(PlotSurface &surface, const char *v0Text, const char *kText,
+                                        Rgb penColor = kBlack)
 {
     try {
         const Real v0 = Read(v0Text);
         const ThrowResults r = ComputeThrow(v0);
-        DrawPlot(surface, curveIndex, v0, Read(kText), r, kGeometry, FormatResult(r.h_max));
+        DrawPlot(surface, penColor, v0, Read(kText), r, kGeometry, FormatResult(r.h_max));
     } catch (const ArithmeticError &e) {
         return e.kind();
     }
@@ -131,11 +130,9 @@ int Device(int v, RenderScale s)
 // yellow), as the page's and the benchmark's piled pictures.
 void DrawThreeCurves(PlotSurface &surface)
 {
-    curveIndex = 0;
-    for (const char *k : {"0.008", "0", "0.1"}) {
-        QVERIFY(!Draw(surface, "10", k));
-        curveIndex = NextCurveIndex(curveIndex);
-    }
+    const std::pair<const char *, std::int32_t> curves[] = {{"0.008", 0}, {"0", 2}, {"0.1", 4}};
+    for (const auto &[k, colourIndex] : curves)
+        QVERIFY(!Draw(surface, "10", k, PenColorFor(colourIndex)));
 }
 
 bool SamePixels(const Raster &a, const Raster &b)
@@ -155,13 +152,21 @@ QFontMetrics TextMetrics()
 QString Difference(const Raster &a, const Raster &b)
 {
     if (a.width() != b.width() || a.height() != b.height())
-        return QStringLiteral("sizes %1 x %2 and %3 x %4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+        return QStringLiteral("sizes %1 x %2 and %3 x %4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
     QString first;
     int count = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                first = QStringLiteral("(%1, %2): %3, not %4").arg(x).arg(y).arg(Colour(a.pixel(x, y))).arg(Colour(b.pixel(x, y)));
+                first = QStringLiteral("(%1, %2): %3, not %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(Colour(a.pixel(x, y)))
+                            .arg(Colour(b.pixel(x, y)));
     return count == 0 ? QString() : QStringLiteral("%1 pixels differ, first %2").arg(count).arg(first);
 }
 
@@ -278,7 +283,10 @@ public:
             for (int y = t.window.top; y < t.window.bottom; ++y)
                 for (int x = t.window.left; x < t.window.right; ++x)
                     t.mask[(y - t.window.top) * width + (x - t.window.left)] =
-                        (x + y) % 3 == 0 ? 0 : static_cast<std::uint8_t>((x * 31 + (y - t.baseline) * 17 + t.pixelSize * 7 + int(t.text.size()) * 13) % 256);
+                        (x + y) % 3 == 0
+                            ? 0
+                            : static_cast<std::uint8_t>(
+                                  (x * 31 + (y - t.baseline) * 17 + t.pixelSize * 7 + int(t.text.size()) * 13) % 256);
         }
     }
 };
@@ -333,15 +341,12 @@ class PlotTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { curveIndex = 0; }
-
     void firstDrawing()
     {
         PlotSurface surface = NewSurface();
         surface.setVisible(false);
         QVERIFY(!Draw(surface, "10", "0.008"));
         QVERIFY(surface.isVisible());
-        QCOMPARE(curveIndex, 1);
         QVERIFY(surface.picture());
         const Raster &image = *surface.picture();
         QCOMPARE(QSize(image.width(), image.height()), QSize(kWidth, kHeight));
@@ -436,9 +441,9 @@ private slots:
         const QByteArray v0Text = v0.toLatin1(), kText = k.toLatin1();
         const std::vector<CurvePoint> points = LandingPoints(v0Text.constData(), kText.constData());
         QVERIFY(!points.empty());
-        curveIndex = 1; // a red curve: the texts stay black
         PlotSurface surface = NewSurface();
-        QVERIFY(!Draw(surface, v0Text.constData(), kText.constData()));
+        // A red curve: the texts stay black.
+        QVERIFY(!Draw(surface, v0Text.constData(), kText.constData(), kRed));
         const Raster &image = PictureOf(surface);
 
         // Judged above the marks and the time axis (rows up to 376) and right
@@ -515,9 +520,8 @@ private slots:
         QFETCH(QString, k);
         QFETCH(QList<QPoint>, painted);
         QFETCH(QRect, clear);
-        curveIndex = 1;
         PlotSurface surface = NewSurface();
-        QVERIFY(!Draw(surface, v0.toLatin1().constData(), k.toLatin1().constData()));
+        QVERIFY(!Draw(surface, v0.toLatin1().constData(), k.toLatin1().constData(), kRed));
         const Raster &image = PictureOf(surface);
         for (QPoint p : painted)
             QVERIFY2(image.pixel(p.x(), p.y()) == kRed, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
@@ -553,11 +557,11 @@ private slots:
         QFETCH(int, lastColumn);
         const Real speed = Read(v0.toLatin1().constData());
         int last = 0;
-        const TraceEnd end =
-            TraceCurve(speed, Read(k.toLatin1().constData()), ComputeThrow(speed), kGeometry, [&last](const CurveStep &step) {
-                last = step.point.x;
-                return CurveCanStillBeSeen(step.point.x, kWidth);
-            });
+        const TraceEnd end = TraceCurve(speed, Read(k.toLatin1().constData()), ComputeThrow(speed), kGeometry,
+                                        [&last](const CurveStep &step) {
+                                            last = step.point.x;
+                                            return CurveCanStillBeSeen(step.point.x, kWidth);
+                                        });
         QCOMPARE(end == TraceEnd::Landed, landed);
         QCOMPARE(last, lastColumn);
     }
@@ -596,7 +600,7 @@ private slots:
         const char *ks[] = {"0", "0.002", "0.004", "0.006", "0.008", "0.010", "0.012", "0.014", "0.016", "0.018",
                             "0.020"};
         for (int n = 0; n < 11; ++n) {
-            QVERIFY(!Draw(surface, "10", ks[n]));
+            QVERIFY(!Draw(surface, "10", ks[n], PenColorFor(n)));
             const Raster &image = PictureOf(surface);
             // The frame is repainted in the new colour: both axes and a mark.
             QCOMPARE(Colour(image.pixel(10, 382)), Colour(expected[n]));
@@ -605,7 +609,6 @@ private slots:
             // Texts stay black.
             QVERIFY(!Extent(image, QRect(5, 4, 30, 18), kBlack).isNull());
         }
-        QCOMPARE(curveIndex, 11);
         QCOMPARE(Colour(PenColorFor(-1)), Colour(kBlack));
         QCOMPARE(Colour(PenColorFor(1000)), Colour(kBlack));
     }
@@ -647,7 +650,6 @@ private slots:
         QCOMPARE(QSize(surface.picture()->width(), surface.picture()->height()), QSize(kWidth, kHeight));
         QCOMPARE(CountNot(*surface.picture(), kWhite), 0);
         // The next drawing shows the control again and starts on white.
-        curveIndex = 0;
         QVERIFY(!Draw(surface, "10", "0.1"));
         QVERIFY(surface.isVisible());
         QCOMPARE(Extent(PictureOf(surface), QRect(100, 30, 250, 340), kBlack).top(), 294);
@@ -658,7 +660,6 @@ private slots:
         PlotSurface surface = NewSurface();
         // v0 10, k -0.02: 146 points, then the row leaves the 64-bit range.
         QCOMPARE(Draw(surface, "10", "-0.02"), std::optional(ArithmeticErrorKind::InvalidOperation));
-        QCOMPARE(curveIndex, 1);
         QCOMPARE(surface.penWidth(), 3);
         const Raster &image = PictureOf(surface);
         // The segments before the error stay: the climb from the start...
@@ -669,7 +670,7 @@ private slots:
         QCOMPARE(image.pixel(258, 378), kWhite);
 
         // The next drawing's axes come out 3 pixels wide, in red.
-        QVERIFY(!Draw(surface, "10", "0.008"));
+        QVERIFY(!Draw(surface, "10", "0.008", kRed));
         const Raster &next = PictureOf(surface);
         for (int row : {381, 382, 383})
             QCOMPARE(Colour(next.pixel(10, row)), Colour(kRed));
@@ -688,7 +689,6 @@ private slots:
         QCOMPARE(image.pixel(40, 100), kBlack);
         // No curve (the 3-pixel pen would have painted row 381 right of the axis).
         QVERIFY(Extent(image, QRect(41, 30, 500, 351), kBlack).isNull());
-        QCOMPARE(curveIndex, 1);
     }
 
     // The frame's 1-pixel lines leave their end points unpainted, in every
@@ -723,10 +723,10 @@ private slots:
     }
 
     // The curve's 3-pixel pen is a disc swept along the line: 3 pixels
-    // across, and round ends that reach one pixel past each end point. (The
-    // earlier flat-capped pen left the end pixel unpainted going right or
-    // down; painting around the end point on purpose is what closes the
-    // joins of the curve.)
+    // across, and round ends that reach one pixel past each end point.
+    // (Painting around the end point on purpose is what closes the joins of
+    // the curve: a flat-capped pen would leave the end pixel unpainted going
+    // right or down.)
     void widePenIsRound_data()
     {
         QTest::addColumn<QPoint>("from");
@@ -734,7 +734,8 @@ private slots:
         QTest::addColumn<QList<QPoint>>("painted");
         QTest::addColumn<QList<QPoint>>("white");
         QTest::addRow("right") << QPoint(5, 10) << QPoint(15, 10)
-                               << QList<QPoint>{{15, 10}, {16, 10}, {16, 9}, {16, 11}, {4, 10}, {4, 9}, {10, 9}, {10, 11}}
+                               << QList<QPoint>{{15, 10}, {16, 10}, {16, 9}, {16, 11},
+                                                {4, 10},  {4, 9},   {10, 9}, {10, 11}}
                                << QList<QPoint>{{17, 10}, {3, 10}, {10, 8}, {10, 12}};
         QTest::addRow("down") << QPoint(10, 5) << QPoint(10, 15)
                               << QList<QPoint>{{10, 15}, {10, 16}, {9, 16}, {11, 16}, {10, 4}, {9, 10}, {11, 10}}
@@ -848,8 +849,10 @@ private slots:
                                 {0, {1, 1}},       {std::nan(""), {1, 1}}, {-2, {1, 1}}};
         for (const Ratio &r : ratios) {
             const RenderScale got = ScaleForRatio(r.ratio);
-            QVERIFY2(got.numerator == r.scale.numerator && got.denominator == r.scale.denominator,
-                     qPrintable(QStringLiteral("%1 gave %2/%3").arg(r.ratio, 0, 'g', 17).arg(got.numerator).arg(got.denominator)));
+            QVERIFY2(
+                got.numerator == r.scale.numerator && got.denominator == r.scale.denominator,
+                qPrintable(
+                    QStringLiteral("%1 gave %2/%3").arg(r.ratio, 0, 'g', 17).arg(got.numerator).arg(got.denominator)));
         }
         QCOMPARE(ClampedScale(1170, 585).numerator, 2);
         QCOMPARE(ClampedScale(878, 585).denominator, 585);
@@ -866,7 +869,8 @@ private slots:
             {{1, 1}, -7, -7, -7, -14, -13},      {{4, 5}, -7, -6, -6, -12, -11},
         };
         for (const Position &p : positions) {
-            const QByteArray row = QStringLiteral("%1/%2 at %3").arg(p.scale.numerator).arg(p.scale.denominator).arg(p.v).toLatin1();
+            const QByteArray row =
+                QStringLiteral("%1/%2 at %3").arg(p.scale.numerator).arg(p.scale.denominator).arg(p.v).toLatin1();
             QVERIFY2(ScaledEdge(p.v, p.scale) == p.edge, row.constData());
             QVERIFY2(ThinLineStart(p.v, ScaledWidth(1, p.scale), p.scale) == p.thinStart, row.constData());
             QVERIFY2(WideLineCentre(p.v, 3, p.scale) == p.oddCentre, row.constData());
@@ -916,7 +920,8 @@ private slots:
                 }
                 const Raster &image = PictureOf(surface);
                 const int across = RunThrough(image, Device(30, scale), Device(30, scale), kBlack, level);
-                const QByteArray what = QStringLiteral("%1 pen %2").arg(level ? "level" : "upright").arg(pen).toLatin1();
+                const QByteArray what =
+                    QStringLiteral("%1 pen %2").arg(level ? "level" : "upright").arg(pen).toLatin1();
                 QVERIFY2(across == (pen == 1 ? thin : curve), qPrintable(what + " is " + QByteArray::number(across)));
                 // Along: the thin line covers the device pixels of picture
                 // pixels 10 to 49 (its end left out), the round pen reaches
@@ -947,14 +952,14 @@ private slots:
         const double s = double(numerator) / denominator;
         PlotSurface surface = NewSurface();
         surface.SetScale(scale);
-        curveIndex = 1; // red lines, black texts
-        QVERIFY(!Draw(surface, "10", "0.008"));
+        QVERIFY(!Draw(surface, "10", "0.008", kRed)); // red lines, black texts
         const Raster &image = PictureOf(surface);
         QCOMPARE(QSize(image.width(), image.height()), size);
         QCOMPARE(RunThrough(image, Device(10, scale), Device(382, scale), kRed, true), thin);  // time axis
         QCOMPARE(RunThrough(image, Device(40, scale), Device(200, scale), kRed, false), thin); // height axis
         QCOMPARE(RunThrough(image, Device(258, scale), Device(380, scale), kRed, false), thin); // mark at 1 s
-        const QRect curveArea(QPoint(Device(100, scale), Device(30, scale)), QPoint(Device(350, scale), Device(370, scale)));
+        const QRect curveArea(QPoint(Device(100, scale), Device(30, scale)),
+                              QPoint(Device(350, scale), Device(370, scale)));
         const int top = Extent(image, curveArea, kRed).top();
         QCOMPARE(top, topRow);
         QVERIFY2(std::abs(top - s * 108) <= 1.5, qPrintable(QString::number(top)));

@@ -2,8 +2,8 @@
 // the same on either arithmetic path.
 #pragma once
 
-#include "model/decimal.h"
-#include "model/extended.h"
+#include "numbers/decimal.h"
+#include "numbers/extended.h"
 
 #include <cstdio>
 #include <string>

@@ -1,11 +1,11 @@
-// Tests of UInt128 (model/uint128.h): both implementations, the two 64-bit
+// Tests of UInt128 (numbers/uint128.h): both implementations, the two 64-bit
 // halves and, where the compiler has it, unsigned __int128, on tables of
 // edge cases (carries, borrows, shifts across and at the ends of the
 // halves, full products, quotients wider than 64 bits). The expected values
 // come from Python's integers, so the tables judge the halves on processors
 // without a native type too; where both exist they must also agree on many
 // pseudo-random operands.
-#include "model/uint128.h"
+#include "numbers/uint128.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,9 @@
 // control's place, caption and font, the drawing action, rejected inputs,
 // new input, erase, the error box, the confirmation before quitting and the
 // About window with its help text.
-#include "model/format.h"
-#include "model/frame.h"
+#include "throw/format.h"
+#include "throw/frame.h"
 #include "plot/curve_colors.h"
-#include "form/curve_counter.h"
 #include "form/form_texts.h"
 #include "form/window_layout.h"
 #include "ui/main_window.h"
@@ -90,7 +89,9 @@ private:
             seen_.buttons << box->standardButton(b);
         seen_.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         seen_.escapeButton = box->escapeButton() ? box->standardButton(box->escapeButton()) : QMessageBox::NoButton;
-        seen_.focusBehind = mainWindow ? mainWindow->focusWidget() : nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *main = qobject_cast<MainWindow *>(window))
+                seen_.focusBehind = main->focusWidget();
         if (key_)
             QTest::keyClick(box, static_cast<Qt::Key>(key_));
         else
@@ -110,28 +111,28 @@ QString Colour(QRgb c)
     return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0'));
 }
 
-// The main window's picture, null before the first drawing or erase.
-const Raster *Picture()
-{
-    return mainWindow->pictureControl->surface().picture();
-}
-
-// Picture pixel (x, y) at the screen's render scale.
-QRgb Pixel(int x, int y)
-{
-    return mainWindow->pictureControl->surface().PixelAt(x, y);
-}
-
 } // namespace
 
 class WindowTests : public QObject {
     Q_OBJECT
 
+    // Each test's own main window, with its own form and About window.
+    MainWindow *mainWindow = nullptr;
+    AboutWindow *aboutWindow = nullptr;
+
+    // The main window's picture, null before the first drawing or erase.
+    const Raster *Picture() const { return mainWindow->pictureControl->surface().picture(); }
+
+    // Picture pixel (x, y) at the screen's render scale.
+    QRgb Pixel(int x, int y) const { return mainWindow->pictureControl->surface().PixelAt(x, y); }
+
+    std::int32_t curveIndex() const { return mainWindow->form().curveIndex(); }
+
 private slots:
     void init()
     {
-        curveIndex = 0;
         mainWindow = new MainWindow;
+        aboutWindow = &mainWindow->aboutWindow();
         mainWindow->show();
         mainWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow));
@@ -142,6 +143,7 @@ private slots:
         mainWindow->hide();
         delete mainWindow;
         mainWindow = nullptr;
+        aboutWindow = nullptr;
     }
 
     void startState()
@@ -157,7 +159,8 @@ private slots:
         QVERIFY(mainWindow->pictureControl->isVisible());
         QVERIFY(!mainWindow->pictureControl->isEnabled());
         QVERIFY(!Picture());
-        for (PushButton *b : {mainWindow->drawButton, mainWindow->newInputButton, mainWindow->quitButton, mainWindow->eraseButton}) {
+        for (PushButton *b :
+             {mainWindow->drawButton, mainWindow->newInputButton, mainWindow->quitButton, mainWindow->eraseButton}) {
             QVERIFY(!b->isDefault());
             QVERIFY(!b->autoDefault());
         }
@@ -225,7 +228,8 @@ private slots:
     {
         QCOMPARE(mainWindow->windowTitle(), QString::fromUtf8(kMainWindowLayout.caption));
         QCOMPARE(mainWindow->pos(), QPoint(kMainWindowLayout.left, kMainWindowLayout.top));
-        QCOMPARE(mainWindow->frameGeometry().size(), QSize(kMainWindowLayout.outerWidth, kMainWindowLayout.outerHeight));
+        QCOMPARE(mainWindow->frameGeometry().size(),
+                 QSize(kMainWindowLayout.outerWidth, kMainWindowLayout.outerHeight));
         QCOMPARE(aboutWindow->windowTitle(), QString::fromUtf8(kAboutWindowLayout.caption));
         QCOMPARE(mainWindow->aboutAction->text(),
                  QString::fromUtf8(ControlNamed(kMainWindowLayout, "aboutMenuItem").text));
@@ -272,7 +276,7 @@ private slots:
         QCOMPARE(mainWindow->topHeightResult->accessibleName(), QStringLiteral("h_max = 5.10 m"));
         QCOMPARE(mainWindow->timeToTopResult->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QVERIFY(mainWindow->timeToTopResult->font().bold());
-        QCOMPARE(curveIndex, 1);
+        QCOMPARE(curveIndex(), 1);
         QVERIFY(mainWindow->pictureControl->isVisible());
         QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0)); // time axis
         QCOMPARE(Pixel(40, 100), qRgb(0, 0, 0)); // height axis
@@ -321,7 +325,7 @@ private slots:
         // Nothing else changed.
         QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
         QVERIFY(!Picture());
-        QCOMPARE(curveIndex, 0);
+        QCOMPARE(curveIndex(), 0);
     }
 
     void newInputThenDraw()
@@ -330,7 +334,7 @@ private slots:
         QVERIFY(mainWindow->v0Field->isReadOnly());
         QVERIFY(mainWindow->kField->text().isEmpty());
         QCOMPARE(mainWindow->focusWidget(), mainWindow->kField);
-        QCOMPARE(curveIndex, 1);
+        QCOMPARE(curveIndex(), 1);
         BoxAnswerer answer(QMessageBox::Ok);
         mainWindow->drawClicked();
         QCOMPARE(answer.seen().text, QStringLiteral("Chybně zadaný údaj k"));
@@ -345,7 +349,7 @@ private slots:
         mainWindow->kField->setText(QStringLiteral("0.1"));
         mainWindow->drawClicked();
         QCOMPARE(Pixel(10, 382), qRgb(0, 128, 0)); // black, (red skipped), green
-        QCOMPARE(curveIndex, 3);
+        QCOMPARE(curveIndex(), 3);
     }
 
     void eraseThenDraw()
@@ -364,7 +368,7 @@ private slots:
         QVERIFY(mainWindow->topHeightResult->text().isEmpty());
         QVERIFY(!mainWindow->v0Field->isReadOnly());
         QCOMPARE(mainWindow->focusWidget(), mainWindow->v0Field);
-        QCOMPARE(curveIndex, 0);
+        QCOMPARE(curveIndex(), 0);
 
         BoxAnswerer answer(QMessageBox::Ok);
         mainWindow->drawClicked();
@@ -385,7 +389,7 @@ private slots:
         QVERIFY(Picture());
         QCOMPARE(QSize(Picture()->width(), Picture()->height()), QSize(kPictureWidth, kPictureHeight));
         QVERIFY(!mainWindow->pictureControl->isVisible());
-        QCOMPARE(curveIndex, 0);
+        QCOMPARE(curveIndex(), 0);
     }
 
     void arithmeticErrorReachesTheErrorBox()
@@ -419,7 +423,7 @@ private slots:
         QTest::keyClick(mainWindow->drawButton, Qt::Key_Space);
         QCOMPARE(answer.seen().text, QStringLiteral("Floating point overflow."));
         QCOMPARE(mainWindow->timeToTopResult->text(), QStringLiteral("1.02"));
-        QCOMPARE(curveIndex, 1);
+        QCOMPARE(curveIndex(), 1);
     }
 
     void keyboard()
@@ -433,9 +437,9 @@ private slots:
         // A focused button is pressed by Enter and by the space bar.
         mainWindow->drawButton->setFocus();
         QTest::keyClick(mainWindow->drawButton, Qt::Key_Return);
-        QCOMPARE(curveIndex, 1);
+        QCOMPARE(curveIndex(), 1);
         QTest::keyClick(mainWindow->drawButton, Qt::Key_Space);
-        QCOMPARE(curveIndex, 2);
+        QCOMPARE(curveIndex(), 2);
         // Entering a field by the program selects its whole text.
         mainWindow->newInputClicked();
         mainWindow->kField->setText(QStringLiteral("0.5"));
@@ -483,7 +487,7 @@ private slots:
     // space counts: the indents line the wrapped lines up under their word).
     void aboutText()
     {
-        // A window of its own: aboutWindow's text may carry what another test typed.
+        // A window of its own, as the program starts with it.
         const AboutWindow about;
         const QString text = about.helpText->toPlainText();
         QCOMPARE(text, QString::fromUtf8(kAboutText));
@@ -583,7 +587,7 @@ private slots:
         QCOMPARE(answer.seen().seen ? answer.seen().text : QString(), box);
         QCOMPARE(mainWindow->timeToTopResult->text(), t_v);
         QCOMPARE(mainWindow->topHeightResult->text(), h_max);
-        QCOMPARE(curveIndex, drew ? 1 : 0);
+        QCOMPARE(curveIndex(), drew ? 1 : 0);
         QCOMPARE(Picture() == nullptr, !drew);
         if (drew)
             QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0));
@@ -679,11 +683,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
-    aboutWindow = new AboutWindow;
     WindowTests tests;
-    const int status = QTest::qExec(&tests, argc, argv);
-    delete aboutWindow;
-    return status;
+    return QTest::qExec(&tests, argc, argv);
 }
 
 #include "window_tests.moc"

@@ -1,5 +1,6 @@
-// The About window. Created once, hidden, and shown again and again: what the
-// pupil types into the help text stays until the program ends.
+// The About window. Its main window creates it once, hidden, and shows it
+// again and again: what the pupil types into the help text stays until the
+// program ends.
 #include "ui/about_window.h"
 
 #include "form/window_layout.h"
@@ -13,8 +14,6 @@
 #include <QPlainTextEdit>
 
 namespace vrh {
-
-AboutWindow *aboutWindow = nullptr;
 
 AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent)

@@ -26,7 +26,4 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// Created once, hidden, at the program's start, and shown again and again.
-extern AboutWindow *aboutWindow;
-
 } // namespace vrh

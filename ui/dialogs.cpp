@@ -26,24 +26,34 @@ QString ApplicationTitle()
     return ApplicationTitleFor(QCoreApplication::applicationFilePath());
 }
 
+namespace {
+
+// A box with the application's title and one OK button.
+void ShowOkBox(QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(kOkButton));
+    box.exec();
+}
+
+} // namespace
+
 void ShowMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
-    box.exec();
+    ShowOkBox(QMessageBox::NoIcon, text);
 }
 
 void ShowErrorBox(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
-    box.exec();
+    ShowOkBox(QMessageBox::Critical, text);
 }
 
 bool ConfirmQuit()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromUtf8(kQuitQuestion),
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kQuitTitle), QString::fromUtf8(kQuitQuestion),
                     QMessageBox::Yes | QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box.button(QMessageBox::Yes)->setText(QString::fromUtf8(kYesButton));
+    box.button(QMessageBox::No)->setText(QString::fromUtf8(kNoButton));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

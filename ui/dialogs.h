@@ -16,7 +16,8 @@ QString ApplicationTitle();
 // title, centred on the screen.
 void ShowMessage(const QString &text);
 
-// The error box's text (ErrorBoxText of form/form_texts.h) in a box with the error icon, one OK button and the application's title.
+// The error box's text (ErrorBoxText of form/form_texts.h) in a box with the
+// error icon, one OK button and the application's title.
 void ShowErrorBox(const QString &text);
 
 // "Opravdu chcete skončit?" titled "Confirm", with a question icon, Yes (the

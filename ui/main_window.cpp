@@ -1,7 +1,6 @@
 // The main window and the program's start.
 #include "ui/main_window.h"
 
-#include "form/form_actions.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
 #include "form/window_layout.h"
@@ -22,8 +21,6 @@
 #include <QSessionManager>
 
 namespace vrh {
-
-MainWindow *mainWindow = nullptr;
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -50,7 +47,7 @@ MainWindow::MainWindow(QWidget *parent)
     aboutAction = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
     ShowResult(Result::TimeToTop, std::string());
     ShowResult(Result::TopHeight, std::string());
-    DescribePicture(PictureDescription(curvesShown), false);
+    DescribePicture(PictureDescription(form_.curvesShown()), false);
 
     connect(drawButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::drawClicked));
     connect(newInputButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::newInputClicked));
@@ -60,7 +57,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     PlaceWindow(this, QPoint(layout.left, layout.top), QSize(layout.outerWidth, layout.outerHeight));
     v0Field->Enter();
+    aboutWindow_ = std::make_unique<AboutWindow>();
 }
+
+MainWindow::~MainWindow() = default;
 
 EntryField *MainWindow::FieldFor(Field field) const
 {
@@ -136,17 +136,17 @@ int MainWindow::OuterHeight() const
 
 void MainWindow::drawClicked()
 {
-    DrawAction(*this);
+    form_.Draw(*this);
 }
 
 void MainWindow::newInputClicked()
 {
-    NewInputAction(*this);
+    form_.NewInput(*this);
 }
 
 void MainWindow::eraseClicked()
 {
-    EraseAction(*this);
+    form_.Erase(*this);
 }
 
 void MainWindow::quitClicked()
@@ -156,7 +156,7 @@ void MainWindow::quitClicked()
 
 void MainWindow::aboutTriggered()
 {
-    aboutWindow->showModal();
+    aboutWindow_->showModal();
 }
 
 void MainWindow::closeQuery(bool &canClose)
@@ -190,14 +190,10 @@ int RunProgram(int argc, char **argv)
     Application application(argc, argv);
     // One face for everything, menu bar and message boxes included.
     QApplication::setFont(WindowFont(kMainWindowLayout.fontPixels));
-    mainWindow = new MainWindow;
-    aboutWindow = new AboutWindow;
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, mainWindow, &MainWindow::commitData);
-    mainWindow->show();
-    const int status = application.exec();
-    delete aboutWindow;
-    delete mainWindow;
-    return status;
+    MainWindow window;
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window, &MainWindow::commitData);
+    window.show();
+    return application.exec();
 }
 
 } // namespace vrh

@@ -3,8 +3,11 @@
 #pragma once
 
 #include "form/form_view.h"
+#include "form/throw_form.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 class QLabel;
 class QAction;
@@ -12,6 +15,7 @@ class QSessionManager;
 
 namespace vrh {
 
+class AboutWindow;
 class EntryField;
 class ImageControl;
 class PushButton;
@@ -19,7 +23,9 @@ class PushButton;
 class MainWindow : public QMainWindow, public FormView {
     Q_OBJECT
 public:
+    // The window and, after it, its About window (hidden until asked for).
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // "Kreslení": reads v0 and k, shows t_v and h_max, draws the next curve.
     void drawClicked();
@@ -49,6 +55,12 @@ public:
     ImageControl *pictureControl;
     QAction *aboutAction;
 
+    // The form behind the buttons: its curve counter and curves shown.
+    const ThrowForm &form() const { return form_; }
+    // Created once with the window and shown again and again: what the
+    // pupil types into its help text stays until the window goes.
+    AboutWindow &aboutWindow() const { return *aboutWindow_; }
+
     // What the buttons' actions read and change (form/form_view.h).
     std::string FieldText(Field field) const override;
     void ClearField(Field field) override;
@@ -68,10 +80,10 @@ protected:
 private:
     EntryField *FieldFor(Field field) const;
     QLabel *LabelFor(Result result) const;
-};
 
-// The program's one main window and its About window, while it runs.
-extern MainWindow *mainWindow;
+    ThrowForm form_;
+    std::unique_ptr<AboutWindow> aboutWindow_;
+};
 
 // Starts the program: the application, the main window first, then the About
 // window (hidden), then the event loop until the main window has closed.

@@ -13,11 +13,17 @@
 
 namespace vrh {
 
-QFont QtTextPainter::FontForPixels(int pixels)
+QFont LiberationSans(int pixels)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels < 1 ? 1 : pixels);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QFont QtTextPainter::FontForPixels(int pixels)
+{
+    QFont font = LiberationSans(pixels < 1 ? 1 : pixels);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

@@ -14,6 +14,11 @@ namespace vrh {
 class PlotSurface;
 class Raster;
 
+// The program's one face: Liberation Sans (else the system's sans-serif
+// face) at the given character height in pixels. The windows and the
+// picture's texts both start from it.
+QFont LiberationSans(int pixels);
+
 class QtTextPainter : public TextPainter {
 public:
     TextMeasures Measure(const std::string &text, int pixelSize) override;

@@ -1,6 +1,8 @@
 // Fonts, scrolling client areas and outer sizes of the windows.
 #include "ui/window_frame.h"
 
+#include "ui/qt_text_painter.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QDialog>
@@ -11,9 +13,7 @@ namespace vrh {
 
 QFont WindowFont(int pixelHeight, bool bold)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
+    QFont font = LiberationSans(pixelHeight);
     font.setBold(bold);
     return font;
 }

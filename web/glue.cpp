@@ -1,13 +1,14 @@
 // The web page's side of the main window: the fields, red labels, messages
 // and picture of the page as a FormView, the browser's text painting as a
 // TextPainter, and the functions that the page's buttons call. The buttons'
-// logic stays in form/form_actions.cpp; the page only shows what it asks for.
-#include "form/form_actions.h"
+// logic stays in the page's ThrowForm (form/throw_form.h); the page only
+// shows what it asks for.
 #include "form/form_texts.h"
 #include "form/picture_description.h"
+#include "form/throw_form.h"
 #include "form/window_layout.h"
 #include "form/warm_up_drawing.h"
-#include "model/frame.h"
+#include "throw/frame.h"
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
 #include "plot/text_painter.h"
@@ -253,6 +254,9 @@ public:
         return faster && step - 1 < kWarmUpDrawings;
     }
 
+    // The form behind the page's buttons.
+    ThrowForm &form() { return form_; }
+
 private:
     static constexpr int kWarmUpDrawings = 8;
 
@@ -297,11 +301,13 @@ private:
     // The picture as the canvas takes it, kept between refreshes.
     std::vector<std::uint32_t> shown_;
     PlotSurface surface_;
+    ThrowForm form_;
     bool displayWatched_ = false;
     int warmUpSteps_ = 0;
     double fastestWarmUp_ = 1e300;
 };
 
+// The page's one view, made when the page first calls the module.
 PageView &View()
 {
     static PageView view;
@@ -331,7 +337,7 @@ EMSCRIPTEN_KEEPALIVE void vrh_start()
 {
     vrh::View().ShowResult(vrh::FormView::Result::TimeToTop, "");
     vrh::View().ShowResult(vrh::FormView::Result::TopHeight, "");
-    vrh::View().DescribePicture(vrh::PictureDescription(vrh::curvesShown), false);
+    vrh::View().DescribePicture(vrh::PictureDescription(vrh::View().form().curvesShown()), false);
 }
 
 // The picture's canvas is now shown cssWidth CSS pixels wide on a screen of
@@ -357,13 +363,22 @@ EMSCRIPTEN_KEEPALIVE int vrh_warm_up()
 }
 
 // "Kreslení".
-EMSCRIPTEN_KEEPALIVE void vrh_draw() { vrh::Guarded(vrh::DrawAction); }
+EMSCRIPTEN_KEEPALIVE void vrh_draw()
+{
+    vrh::Guarded([](vrh::PageView &view) { view.form().Draw(view); });
+}
 
 // "Nové zadání".
-EMSCRIPTEN_KEEPALIVE void vrh_new_input() { vrh::Guarded(vrh::NewInputAction); }
+EMSCRIPTEN_KEEPALIVE void vrh_new_input()
+{
+    vrh::Guarded([](vrh::PageView &view) { view.form().NewInput(view); });
+}
 
 // "Mazání".
-EMSCRIPTEN_KEEPALIVE void vrh_erase() { vrh::Guarded(vrh::EraseAction); }
+EMSCRIPTEN_KEEPALIVE void vrh_erase()
+{
+    vrh::Guarded([](vrh::PageView &view) { view.form().Erase(view); });
+}
 
 // The question asked before the program ends.
 EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::kQuitQuestion; }

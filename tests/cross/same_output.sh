@@ -3,7 +3,7 @@
 # must print byte for byte what the x87 build prints.
 #   tests/cross/same_output.sh X87_VRH_DATA OTHER_COMMAND...
 # e.g. tests/cross/same_output.sh build/release/cli/vrh-data \
-#        qemu-aarch64 -L /usr/aarch64-linux-gnu build/aarch64/cli/vrh-data
+#        build/aarch64/cli/vrh-data-emulated
 set -uo pipefail
 reference=$1
 shift

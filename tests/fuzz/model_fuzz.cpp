@@ -7,11 +7,11 @@
 //
 // Input: v0 text, "\n", k text, and optionally "\n" and one byte that picks
 // the picture's size for vrh-data (without it, the default picture).
-#include "model/arithmetic.h"
-#include "model/format.h"
-#include "model/reading.h"
-#include "model/throw.h"
-#include "model/trajectory.h"
+#include "numbers/arithmetic.h"
+#include "throw/format.h"
+#include "throw/reading.h"
+#include "throw/throw.h"
+#include "throw/trajectory.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -20,7 +20,7 @@
 #include <string_view>
 
 #if VRH_FUZZ_BOTH_PATHS
-#include "model/constants.h"
+#include "throw/throw_constants.h"
 
 #include <ostream>
 #include <streambuf>

@@ -13,10 +13,10 @@
 //   draw              "Kreslení" (an error becomes the error box's text)
 //   new               "Nové zadání"
 //   erase             "Mazání"
-#include "model/extended.h"
-#include "model/frame.h"
-#include "form/form_actions.h"
+#include "numbers/extended.h"
+#include "throw/frame.h"
 #include "form/form_texts.h"
+#include "form/throw_form.h"
 #include "form/window_layout.h"
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
@@ -107,6 +107,7 @@ int main(int argc, char **argv)
     }
 
     TestView view;
+    ThrowForm form;
     for (int i = 2; i < argc; ++i) {
         const std::string step = argv[i];
         if (step.rfind("v0=", 0) == 0) {
@@ -115,14 +116,14 @@ int main(int argc, char **argv)
             view.SetField(FormView::Field::K, step.substr(2));
         } else if (step == "draw") {
             try {
-                DrawAction(view);
+                form.Draw(view);
             } catch (...) {
                 view.messages.push_back(ErrorBoxText(std::current_exception()));
             }
         } else if (step == "new") {
-            NewInputAction(view);
+            form.NewInput(view);
         } else if (step == "erase") {
-            EraseAction(view);
+            form.Erase(view);
         } else if (step.rfind("scale=", 0) == 0) {
             int numerator = 0, denominator = 0;
             if (std::sscanf(step.c_str() + 6, "%d/%d", &numerator, &denominator) != 2) {

@@ -1,0 +1,98 @@
+// The buttons' actions on the fields, the red labels and the picture.
+#include "form/throw_form.h"
+
+#include "form/form_texts.h"
+
+#include "throw/format.h"
+#include "throw/frame.h"
+#include "throw/reading.h"
+#include "throw/throw.h"
+#include "plot/curve_colors.h"
+#include "plot/plot_drawing.h"
+#include "plot/plot_surface.h"
+
+#include <optional>
+
+namespace vrh {
+namespace {
+
+// Shows the picture when the action ends, also when it ends by an error.
+class PictureRefresh {
+public:
+    explicit PictureRefresh(FormView &view) : view_(view) {}
+    ~PictureRefresh() { view_.RefreshPicture(); }
+    PictureRefresh(const PictureRefresh &) = delete;
+    PictureRefresh &operator=(const PictureRefresh &) = delete;
+
+private:
+    FormView &view_;
+};
+
+} // namespace
+
+void ThrowForm::Draw(FormView &view)
+{
+    using Field = FormView::Field;
+    PlotSurface &surface = view.Picture();
+    const PlotGeometry geometry = GeometryForControl(surface.controlWidth(), surface.controlHeight());
+    view.SetFieldReadOnly(Field::V0, false);
+    const std::optional<Real> v0 = ReadReal(view.FieldText(Field::V0));
+    if (!v0) {
+        view.EnterField(Field::V0);
+        view.ShowMessage(kBadV0Message);
+        return;
+    }
+    const std::optional<Real> k = ReadReal(view.FieldText(Field::K));
+    if (!k) {
+        view.EnterField(Field::K);
+        view.ShowMessage(kBadKMessage);
+        return;
+    }
+    const ThrowResults results = ComputeThrow(*v0);
+    const std::string hMaxText = FormatResult(results.h_max);
+    view.ShowResult(FormView::Result::TimeToTop, FormatResult(results.t_v));
+    view.ShowResult(FormView::Result::TopHeight, hMaxText);
+    const std::int32_t colourIndex = curveIndex_;
+    curvesShown_.push_back({colourIndex, view.FieldText(Field::V0), view.FieldText(Field::K),
+                            SummarizeCurve(*v0, *k, results, geometry, surface.controlWidth()), {}});
+    // The drawing counts on even when it ends by an error: the next curve
+    // takes a further colour either way.
+    curveIndex_ = NextCurveIndex(curveIndex_);
+    // The picture shows the very text that the h_max label now shows.
+    const PictureRefresh refresh(view);
+    try {
+        DrawPlot(surface, PenColorFor(colourIndex), *v0, *k, results, geometry, hMaxText);
+    } catch (...) {
+        curvesShown_.back().errorText = ErrorBoxText(std::current_exception());
+        view.DescribePicture(PictureDescription(curvesShown_), true);
+        throw;
+    }
+    view.DescribePicture(PictureDescription(curvesShown_), true);
+}
+
+void ThrowForm::NewInput(FormView &view)
+{
+    view.SetFieldReadOnly(FormView::Field::V0, true);
+    view.ClearField(FormView::Field::K);
+    view.EnterField(FormView::Field::K);
+    curveIndex_ = NextCurveIndex(curveIndex_);
+}
+
+void ThrowForm::Erase(FormView &view)
+{
+    {
+        const PictureRefresh refresh(view);
+        ErasePlot(view.Picture(), view.OuterWidth(), view.OuterHeight());
+    }
+    curvesShown_.clear();
+    view.DescribePicture(PictureDescription(curvesShown_), false);
+    view.ClearField(FormView::Field::V0);
+    view.ClearField(FormView::Field::K);
+    view.ShowResult(FormView::Result::TopHeight, "");
+    view.ShowResult(FormView::Result::TimeToTop, "");
+    view.SetFieldReadOnly(FormView::Field::V0, false);
+    view.EnterField(FormView::Field::V0);
+    curveIndex_ = 0;
+}
+
+} // namespace vrh

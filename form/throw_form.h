@@ -1,0 +1,53 @@
+// The main window's form: what its buttons do, once for both front ends, and
+// the state those actions share: the curve counter, from which each drawing
+// takes its colour, and the curves drawn since the last erase. The desktop
+// window and the web page each own one form, implement FormView and call
+// these actions from their buttons.
+//
+// Example, a fresh form and the initial inputs (v0 10, k 0.008):
+//   Draw      -> the red labels "1.02" and "5.10", a black curve; curveIndex() 1
+//   NewInput  -> v0 read-only, k empty and focused;             curveIndex() 2
+//   Draw      -> "Chybně zadaný údaj k" (k is empty);           curveIndex() 2
+//   Erase     -> a white, hidden picture; curvesShown() empty;  curveIndex() 0
+#pragma once
+
+#include "form/form_view.h"
+#include "form/picture_description.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vrh {
+
+class ThrowForm {
+public:
+    // "Kreslení": makes v0 editable, reads v0 and then k (an unreadable text
+    // is answered by "Chybně zadaný údaj v0" or "… k" with the focus back in
+    // its field), shows t_v and h_max in the red labels and draws the next
+    // curve in the counter's colour (PenColorFor), counting on. An
+    // ArithmeticError leaves this function for the front end's general error
+    // handler; what was drawn stays and is shown, and the counter has
+    // counted on when the drawing had begun.
+    void Draw(FormView &view);
+
+    // "Nové zadání": v0 read-only, k empty and focused, the next curve takes
+    // a further colour.
+    void NewInput(FormView &view);
+
+    // "Mazání": a white, hidden picture, empty fields and labels, v0 editable
+    // and focused, the first colour again.
+    void Erase(FormView &view);
+
+    // The curve counter: 0 at start, the next drawing's colour index; wraps
+    // like the 32-bit counter it is.
+    std::int32_t curveIndex() const { return curveIndex_; }
+
+    // The curves drawn since the picture was last erased, in the order drawn.
+    const std::vector<CurveAccount> &curvesShown() const { return curvesShown_; }
+
+private:
+    std::int32_t curveIndex_ = 0;
+    std::vector<CurveAccount> curvesShown_;
+};
+
+} // namespace vrh
