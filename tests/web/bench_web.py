@@ -361,9 +361,11 @@ class Bench:
         return lines
 
     def calibration(self):
-        """A fixed piece of script, timed: shows the throttling at work."""
-        return self.js("const s = performance.now(); let x = 0; for (let i = 0; i < 2e6; i++) x += Math.sqrt(i);"
-                       "return performance.now() - s;")
+        """A fixed piece of script on a blank page, the fastest of five runs:
+        shows the throttling at work."""
+        self.driver.get("about:blank")
+        return min(self.js("const s = performance.now(); let x = 0; for (let i = 0; i < 2e6; i++) x += Math.sqrt(i);"
+                           "return performance.now() - s;") for _ in range(5))
 
 
 def ratio_line(name, figure, peer_name, peer, goal=None):
