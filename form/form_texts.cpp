@@ -23,4 +23,12 @@ std::string ResultAccessibleName(FormView::Result result, const std::string &tex
     return name + " = " + text + (time ? " s" : " m");
 }
 
+std::string DrawingAnnouncement(const std::string &timeToTop, const std::string &topHeight,
+                                const std::string &curveSentence)
+{
+    const std::string results = ResultAccessibleName(FormView::Result::TimeToTop, timeToTop) + ", " +
+                                ResultAccessibleName(FormView::Result::TopHeight, topHeight) + ".";
+    return curveSentence.empty() ? results : results + " " + curveSentence;
+}
+
 } // namespace vrh

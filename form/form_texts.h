@@ -53,6 +53,17 @@ inline constexpr const char *kPictureAccessibleName = "Graf výšky v závislost
 // (WithFinalStop, throw/error_text.h).
 std::string ErrorBoxText(const std::exception_ptr &error);
 
+// What a screen reader is told after "Kreslení": the red labels as their
+// names say them, then the new curve's sentence (form/picture_description.h),
+// or nothing more when the drawing stopped at an error, whose box tells it:
+//   "t_v = 1.02 s, h_max = 5.10 m. Křivka 1, černá: v0 = 10, …"
+std::string DrawingAnnouncement(const std::string &timeToTop, const std::string &topHeight,
+                                const std::string &curveSentence);
+
+// What a screen reader is told after "Mazání", before the focus lands in the
+// empty v0 field.
+inline constexpr const char *kErasedAnnouncement = "Obrázek, pole i výsledky jsou smazány.";
+
 // What a screen reader hears for a red label showing `text`: "t_v = 1.02 s",
 // "h_max = 5.10 m", or just "t_v" / "h_max" while it is empty.
 std::string ResultAccessibleName(FormView::Result result, const std::string &text);

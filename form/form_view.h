@@ -31,9 +31,11 @@ public:
     // The picture changed: show it, or hide the control, when the action ends.
     virtual void RefreshPicture() = 0;
     // The picture in words for a screen reader, a sentence per curve
-    // (form/picture_description.h); curveAdded: a drawing has just added
-    // the last one, which is worth telling at once.
-    virtual void DescribePicture(const std::vector<std::string> &sentences, bool curveAdded) = 0;
+    // (form/picture_description.h).
+    virtual void DescribePicture(const std::vector<std::string> &sentences) = 0;
+    // Says the text to a screen reader at once, politely: after what it is
+    // saying, without moving the focus ("t_v = 1.02 s, h_max = 5.10 m. …").
+    virtual void Announce(const std::string &text) = 0;
     // The main window's current outer size, which "Mazání" erases.
     virtual int OuterWidth() const = 0;
     virtual int OuterHeight() const = 0;

@@ -25,11 +25,11 @@ constexpr std::array<const char *, CurveColorTable.size()> kColourNames = {
     "černá", "červená", "zelená", "modrá", "žlutá", "šedá", "fialová", "kaštanová", "purpurová",
 };
 
-std::string Sentence(std::size_t number, const CurveAccount &c)
+// A curve's sentence after its number and colour: "v0 = 10, k = 0.008; …".
+std::string Account(const CurveAccount &c)
 {
     const CurveSummary &s = c.summary;
-    std::string line = "Křivka " + std::to_string(number) + ", " + ColourName(c.colourIndex) + ": v0 = " +
-                       c.v0Text + ", k = " + c.kText;
+    std::string line = "v0 = " + c.v0Text + ", k = " + c.kText;
     if (!c.errorText.empty() && s.steps == 0)
         return line + "; kreslení skončilo chybou dřív, než vznikl první bod: " + c.errorText;
     line += "; nejvyšší bod " + Number(s.topHeight) + " m v čase " + Number(s.topTime) + " s";
@@ -63,9 +63,25 @@ std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &cur
 {
     if (curves.empty())
         return {"Obrázek je prázdný."};
+    // Curves drawn one after another with the same account lie on one
+    // another: the picture shows one, in the colour of the last, and so one
+    // sentence tells them, with how many times it was drawn.
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < curves.size(); ++i)
-        lines.push_back(Sentence(i + 1, curves[i]));
+    std::size_t first = 0;
+    while (first < curves.size()) {
+        const std::string account = Account(curves[first]);
+        std::size_t last = first;
+        while (last + 1 < curves.size() && Account(curves[last + 1]) == account)
+            ++last;
+        const std::string colour = ColourName(curves[last].colourIndex);
+        const std::size_t count = last - first + 1;
+        if (count == 1)
+            lines.push_back("Křivka " + std::to_string(first + 1) + ", " + colour + ": " + account);
+        else
+            lines.push_back("Křivka " + std::to_string(first + 1) + "–" + std::to_string(last + 1) + ", " + colour +
+                            ", nakreslena " + std::to_string(count) + "×: " + account);
+        first = last + 1;
+    }
     return lines;
 }
 

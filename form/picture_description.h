@@ -30,7 +30,11 @@ struct CurveAccount {
 // The colour's Czech name, as PenColorFor picks it: "černá", "červená", …
 std::string ColourName(std::int32_t curveIndex);
 
-// One sentence per curve, or "Obrázek je prázdný." for none.
+// One sentence per curve, or "Obrázek je prázdný." for none. Curves drawn
+// one after another that the sentence would tell alike (the same inputs as
+// typed, the same course) lie on one another, the last one's colour on top:
+// they are one sentence with that colour and how many times it was drawn:
+//   "Křivka 1–200, černá, nakreslena 200×: v0 = 10, k = 0.008; …"
 std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &curves);
 
 } // namespace vrh

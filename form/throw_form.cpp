@@ -49,8 +49,9 @@ void ThrowForm::Draw(FormView &view)
         return;
     }
     const ThrowResults results = ComputeThrow(*v0);
+    const std::string timeToTopText = FormatResult(results.t_v);
     const std::string hMaxText = FormatResult(results.h_max);
-    view.ShowResult(FormView::Result::TimeToTop, FormatResult(results.t_v));
+    view.ShowResult(FormView::Result::TimeToTop, timeToTopText);
     view.ShowResult(FormView::Result::TopHeight, hMaxText);
     const std::int32_t colourIndex = curveIndex_;
     curvesShown_.push_back({colourIndex, view.FieldText(Field::V0), view.FieldText(Field::K),
@@ -64,17 +65,25 @@ void ThrowForm::Draw(FormView &view)
         DrawPlot(surface, PenColorFor(colourIndex), *v0, *k, results, geometry, hMaxText);
     } catch (...) {
         curvesShown_.back().errorText = ErrorBoxText(std::current_exception());
-        view.DescribePicture(PictureDescription(curvesShown_), true);
+        view.DescribePicture(PictureDescription(curvesShown_));
+        // The error box that comes up next tells how the drawing ended.
+        view.Announce(DrawingAnnouncement(timeToTopText, hMaxText, ""));
         throw;
     }
-    view.DescribePicture(PictureDescription(curvesShown_), true);
+    const std::vector<std::string> sentences = PictureDescription(curvesShown_);
+    view.DescribePicture(sentences);
+    view.Announce(DrawingAnnouncement(timeToTopText, hMaxText, sentences.back()));
 }
 
 void ThrowForm::NewInput(FormView &view)
 {
     view.SetFieldReadOnly(FormView::Field::V0, true);
-    view.ClearField(FormView::Field::K);
+    // The focus moves first, then the field is emptied: a screen reader
+    // tells a focus that moves into a field, and then that it is empty; a
+    // field that changes before it has the focus would take the focus
+    // silently.
     view.EnterField(FormView::Field::K);
+    view.ClearField(FormView::Field::K);
     curveIndex_ = NextCurveIndex(curveIndex_);
 }
 
@@ -85,13 +94,16 @@ void ThrowForm::Erase(FormView &view)
         ErasePlot(view.Picture(), view.OuterWidth(), view.OuterHeight());
     }
     curvesShown_.clear();
-    view.DescribePicture(PictureDescription(curvesShown_), false);
-    view.ClearField(FormView::Field::V0);
+    view.DescribePicture(PictureDescription(curvesShown_));
     view.ClearField(FormView::Field::K);
     view.ShowResult(FormView::Result::TopHeight, "");
     view.ShowResult(FormView::Result::TimeToTop, "");
     view.SetFieldReadOnly(FormView::Field::V0, false);
+    // Told before the focus moves, so that it is heard before the field.
+    view.Announce(kErasedAnnouncement);
+    // As in "Nové zadání": the focus first, then the empty field.
     view.EnterField(FormView::Field::V0);
+    view.ClearField(FormView::Field::V0);
     curveIndex_ = 0;
 }
 

@@ -41,7 +41,7 @@ constexpr std::array<ControlLayout, 20> kMainControls = {{
     {"newInputButton", K::Button, 8, 360, 105, 33, "Nové zadání", 13, true, kWindowText, kNoBackground, 5, "", false},
     {"eraseButton", K::Button, 8, 416, 73, 33, "Mazání", 13, true, kWindowText, kNoBackground, 3, "", false},
     {"quitButton", K::Button, 8, 472, 65, 33, "Konec", 13, true, kWindowText, kNoBackground, 2, "", false},
-    {"picture", K::Picture, 184, 64, kPictureWidth, kPictureHeight, "", 0, false, kWindowText, kNoBackground, -1,
+    {"picture", K::Picture, 184, 64, kPictureWidth, kPictureHeight, "", 0, false, kWindowText, kNoBackground, 6,
      kPictureAccessibleName, false},
 }};
 

@@ -55,11 +55,8 @@ public:
     void ShowMessage(const std::string &text) override { messages.push_back(text); }
     PlotSurface &Picture() override { return surface_; }
     void RefreshPicture() override { ++refreshes; }
-    void DescribePicture(const std::vector<std::string> &sentences, bool curveAdded) override
-    {
-        description = sentences;
-        toldAtOnce = curveAdded;
-    }
+    void DescribePicture(const std::vector<std::string> &sentences) override { description = sentences; }
+    void Announce(const std::string &text) override { announced.push_back(text); }
     int OuterWidth() const override { return kMainWindowLayout.outerWidth; }
     int OuterHeight() const override { return kMainWindowLayout.outerHeight; }
 
@@ -70,7 +67,7 @@ public:
     std::vector<std::string> messages;
     int refreshes = 0;
     std::vector<std::string> description;
-    bool toldAtOnce = false;
+    std::vector<std::string> announced;
 
 private:
     static int Index(Field field) { return field == Field::V0 ? 0 : 1; }
@@ -115,6 +112,7 @@ std::optional<std::string> RunSteps(ThrowForm &form, FakeView &view, const std::
         if (input.k)
             view.fields[1] = input.k;
         errorBox.reset();
+        view.announced.clear();
         try {
             switch (input.step) {
             case Step::Draw: form.Draw(view); break;
@@ -207,8 +205,6 @@ TEST_P(FormActions, FieldTextsToLabelsPictureAndMessages)
 INSTANTIATE_TEST_SUITE_P(Scenarios, FormActions, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.scenario); });
 
-// The picture in words after each step: a sentence per curve since the last
-// erase, in the order drawn; a drawing tells its curve at once.
 // The warm-up drawing, made before the first "Kreslení" on a picture of its
 // own, changes nothing the form shows: the first drawing then has the first
 // colour, the same pixels, words and labels as without it. The warm-up's
@@ -241,11 +237,15 @@ TEST(WarmUpDrawing, LeavesTheFirstDrawingAsItWas)
                            b.pixels()));
 }
 
+// The picture in words after each step: a sentence per curve since the last
+// erase, in the order drawn; and what the last step told a screen reader at
+// once (a drawing: its results and its curve; an error box tells its own
+// error).
 struct DescriptionCase {
     const char *scenario;
     std::vector<Input> steps;
     std::vector<std::string> sentences;
-    bool toldAtOnce;
+    std::vector<std::string> announced; // by the last step
 };
 
 // The initial inputs' curve, drawn first.
@@ -253,51 +253,89 @@ const std::string kReferenceSentence =
     "Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s.";
 
 const std::vector<DescriptionCase> kDescriptionCases = {
-    {"NoPictureYetIsEmpty", {{nullptr, nullptr, Step::NewInput}}, {}, false},
-    {"ReferenceInput", {{nullptr, nullptr, Step::Draw}}, {kReferenceSentence}, true},
+    {"NoPictureYetIsEmpty", {{nullptr, nullptr, Step::NewInput}}, {}, {}},
+    {"ReferenceInput",
+     {{nullptr, nullptr, Step::Draw}},
+     {kReferenceSentence},
+     {"t_v = 1.02 s, h_max = 5.10 m. " + kReferenceSentence}},
     {"TwoCurvesInTheirColoursAndOrder",
      {{nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::NewInput}, {nullptr, "0", Step::Draw}},
      {kReferenceSentence, "Křivka 2, zelená: v0 = 10, k = 0; nejvyšší bod 4.98 m v čase 1.00 s; dopad v čase 2.00 s."},
-     true},
+     {"t_v = 1.02 s, h_max = 5.10 m. Křivka 2, zelená: v0 = 10, k = 0; nejvyšší bod 4.98 m v čase 1.00 s; "
+      "dopad v čase 2.00 s."}},
     {"EraseEmptiesIt",
      {{nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::Erase}},
      {"Obrázek je prázdný."},
-     false},
+     {kErasedAnnouncement}},
     {"InputsAsTyped",
      {{" 1e1", "8e-3", Step::Draw}},
      {"Křivka 1, černá: v0 =  1e1, k = 8e-3; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
-     true},
+     {"t_v = 1.02 s, h_max = 5.10 m. Křivka 1, černá: v0 =  1e1, k = 8e-3; nejvyšší bod 3.64 m v čase 0.81 s; "
+      "dopad v čase 1.63 s."}},
     {"ErrorBeforeTheFirstPoint",
      {{"0", nullptr, Step::Draw}},
      {"Křivka 1, černá: v0 = 0, k = 0.008; kreslení skončilo chybou dřív, než vznikl první bod: Invalid floating "
       "point operation."},
-     true},
+     {"t_v = 0.00 s, h_max = 0.00 m."}},
     {"ClimbsOutOverTheTopThenAnError",
      {{nullptr, "-0.02", Step::Draw}},
      {"Křivka 1, černá: v0 = 10, k = -0.02; nejvyšší bod 17276360153064191.80 m v čase 0.67 s (nad horním okrajem "
       "obrázku); kreslení skončilo chybou: Invalid floating point operation."},
-     true},
+     {"t_v = 1.02 s, h_max = 5.10 m."}},
     {"LeavesThePictureOnTheRight",
      {{"2", "-0.25", Step::Draw}},
      {"Křivka 1, černá: v0 = 2, k = -0.25; nejvyšší bod 1.00 m v čase 0.50 s (nad horním okrajem obrázku); v čase "
       "0.50 s opouští obrázek pravým okrajem."},
-     true},
+     {"t_v = 0.20 s, h_max = 0.20 m. Křivka 1, černá: v0 = 2, k = -0.25; nejvyšší bod 1.00 m v čase 0.50 s (nad "
+      "horním okrajem obrázku); v čase 0.50 s opouští obrázek pravým okrajem."}},
     {"HugeNumbersInTheLabelsForm",
      {{"1e19", "0", Step::Draw}},
      {"Křivka 1, černá: v0 = 1e19, k = 0; nejvyšší bod 5.0E+0036 m v čase 998751560549313358.00 s; dopad v čase "
       "1997503121098626720.00 s."},
-     true},
+     {"t_v = 1019367991845056065.00 s, h_max =  5.1E+0036 m. Křivka 1, černá: v0 = 1e19, k = 0; nejvyšší bod "
+      "5.0E+0036 m v čase 998751560549313358.00 s; dopad v čase 1997503121098626720.00 s."}},
     {"UnreadableInputAddsNoCurve",
      {{nullptr, nullptr, Step::Draw}, {nullptr, "x", Step::Draw}},
      {kReferenceSentence},
-     true},
-    {"OverflowBeforeDrawingAddsNoCurve", {{"1e2467", nullptr, Step::Draw}}, {}, false},
+     {}},
+    {"OverflowBeforeDrawingAddsNoCurve",
+     {{"1e2467", nullptr, Step::Draw}},
+     {},
+     {}},
+    {"RepeatedDrawingsAreOneSentenceInTheLastColour",
+     {{nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::Draw}},
+     {"Křivka 1–3, zelená, nakreslena 3×: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase "
+      "1.63 s."},
+     {"t_v = 1.02 s, h_max = 5.10 m. Křivka 1–3, zelená, nakreslena 3×: v0 = 10, k = 0.008; nejvyšší bod 3.64 m "
+      "v čase 0.81 s; dopad v čase 1.63 s."}},
+    {"TwoHundredDrawingsAreOneSentence",
+     std::vector<Input>(200, Input{nullptr, nullptr, Step::Draw}),
+     {"Křivka 1–200, černá, nakreslena 200×: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v "
+      "čase 1.63 s."},
+     {"t_v = 1.02 s, h_max = 5.10 m. Křivka 1–200, černá, nakreslena 200×: v0 = 10, k = 0.008; nejvyšší bod "
+      "3.64 m v čase 0.81 s; dopad v čase 1.63 s."}},
+    {"AnotherCurveEndsTheRepeats",
+     {{nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::NewInput},
+      {nullptr, "0", Step::Draw}, {nullptr, "0.008", Step::Draw}},
+     {"Křivka 1–2, červená, nakreslena 2×: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase "
+      "1.63 s.",
+      "Křivka 3, modrá: v0 = 10, k = 0; nejvyšší bod 4.98 m v čase 1.00 s; dopad v čase 2.00 s.",
+      "Křivka 4, žlutá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
+     {"t_v = 1.02 s, h_max = 5.10 m. Křivka 4, žlutá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; "
+      "dopad v čase 1.63 s."}},
+    {"InputsTypedOtherwiseAreAnotherSentence",
+     {{nullptr, nullptr, Step::Draw}, {nullptr, "8e-3", Step::Draw}},
+     {"Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s.",
+      "Křivka 2, červená: v0 = 10, k = 8e-3; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
+     {"t_v = 1.02 s, h_max = 5.10 m. Křivka 2, červená: v0 = 10, k = 8e-3; nejvyšší bod 3.64 m v čase 0.81 s; "
+      "dopad v čase 1.63 s."}},
     {"NinthColourIsFuchsia",
      {{nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput},
       {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput},
       {nullptr, nullptr, Step::NewInput}, {nullptr, nullptr, Step::NewInput}, {nullptr, "0.008", Step::Draw}},
      {"Křivka 1, purpurová: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; dopad v čase 1.63 s."},
-     true},
+     {"t_v = 1.02 s, h_max = 5.10 m. Křivka 1, purpurová: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase "
+      "0.81 s; dopad v čase 1.63 s."}},
 };
 
 void PrintTo(const DescriptionCase &c, std::ostream *out)
@@ -314,7 +352,7 @@ TEST_P(PictureInWords, FollowsThePicture)
     FakeView view;
     RunSteps(form, view, c.steps);
     EXPECT_EQ(view.description, c.sentences);
-    EXPECT_EQ(view.toldAtOnce, c.toldAtOnce);
+    EXPECT_EQ(view.announced, c.announced);
     EXPECT_EQ(PictureDescription(form.curvesShown()).size(), c.sentences.empty() ? 1u : c.sentences.size());
 }
 

@@ -157,7 +157,7 @@ private slots:
         QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
         QVERIFY(mainWindow->topHeightResult->text().isEmpty());
         QVERIFY(mainWindow->pictureControl->isVisible());
-        QVERIFY(!mainWindow->pictureControl->isEnabled());
+        QVERIFY(mainWindow->pictureControl->isEnabled());
         QVERIFY(!Picture());
         for (PushButton *b :
              {mainWindow->drawButton, mainWindow->newInputButton, mainWindow->quitButton, mainWindow->eraseButton}) {
@@ -193,7 +193,7 @@ private slots:
         if (row.kind != ControlKind::Label)
             QCOMPARE(w->size(), QSize(row.width, row.height));
         if (row.kind == ControlKind::Picture) {
-            QVERIFY(!w->isEnabled());
+            QVERIFY(w->isEnabled());
             QCOMPARE(w->accessibleName(), QString::fromUtf8(row.accessibleName));
             return;
         }
@@ -251,8 +251,8 @@ private slots:
 
     void tabOrder()
     {
-        // The table's tab order (v0, Kreslení, Konec, Mazání, k, Nové zadání),
-        // and round again to v0.
+        // The table's tab order (v0, Kreslení, Konec, Mazání, k, Nové zadání,
+        // the picture), and round again to v0.
         std::vector<const ControlLayout *> rows;
         for (const ControlLayout &row : kMainWindowLayout.controls)
             if (row.tabOrder >= 0)

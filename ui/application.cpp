@@ -2,7 +2,10 @@
 #include "ui/application.h"
 
 #include "form/form_texts.h"
+#include "ui/accessible_controls.h"
 #include "ui/dialogs.h"
+
+#include <QAccessible>
 
 #include <exception>
 
@@ -11,6 +14,7 @@ namespace vrh {
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    QAccessible::installFactory(AccessibleControl);
 }
 
 void Application::HandleException(std::exception_ptr error)

@@ -14,6 +14,10 @@ public:
     // Moves the focus here and selects the whole text.
     void Enter();
 
+    // Where the character at offset is drawn, in the field's coordinates
+    // (the text's end: a zero-width box after the last character).
+    QRect CharacterRect(int offset) const;
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
 };

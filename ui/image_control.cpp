@@ -19,6 +19,8 @@ ImageControl::ImageControl(QSize size, QWidget *parent)
                QGuiApplication::palette().color(QPalette::WindowText).rgb())
 {
     resize(size);
+    // A pupil who cannot see it reaches it with Tab and hears it described.
+    setFocusPolicy(Qt::StrongFocus);
     surface_.SetScale(ScaleForRatio(devicePixelRatioF()));
 }
 

@@ -4,6 +4,7 @@
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
 #include "ui/push_button.h"
+#include "ui/unspoken_label.h"
 #include "ui/window_frame.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@ QWidget *MakeControl(const ControlLayout &row, QWidget *client)
     const QRect geometry(row.left, row.top, row.width, row.height);
     switch (row.kind) {
     case ControlKind::Label: {
-        auto *label = new QLabel(text, client);
+        auto *label = row.spokenByNeighbour ? new UnspokenLabel(text, client) : new QLabel(text, client);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
         label->move(row.left, row.top);
@@ -43,7 +44,6 @@ QWidget *MakeControl(const ControlLayout &row, QWidget *client)
     case ControlKind::Picture: {
         auto *picture = new ImageControl(geometry.size(), client);
         picture->move(geometry.topLeft());
-        picture->setEnabled(false);
         return picture;
     }
     case ControlKind::TextBox: {

@@ -6,6 +6,7 @@
 #include "form/window_layout.h"
 #include "plot/plot_surface.h"
 #include "ui/about_window.h"
+#include "ui/announcer.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/entry_field.h"
@@ -45,9 +46,10 @@ MainWindow::MainWindow(QWidget *parent)
     quitButton = client->findChild<PushButton *>(QStringLiteral("quitButton"));
     pictureControl = client->findChild<ImageControl *>(QStringLiteral("picture"));
     aboutAction = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
+    announcer = new Announcer(client);
     ShowResult(Result::TimeToTop, std::string());
     ShowResult(Result::TopHeight, std::string());
-    DescribePicture(PictureDescription(form_.curvesShown()), false);
+    DescribePicture(PictureDescription(form_.curvesShown()));
 
     connect(drawButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::drawClicked));
     connect(newInputButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::newInputClicked));
@@ -115,13 +117,18 @@ void MainWindow::RefreshPicture()
     pictureControl->Refresh();
 }
 
-void MainWindow::DescribePicture(const std::vector<std::string> &sentences, bool)
+void MainWindow::DescribePicture(const std::vector<std::string> &sentences)
 {
     // Setting the description tells assistive technology of the change.
     QStringList lines;
     for (const std::string &sentence : sentences)
         lines << QString::fromStdString(sentence);
     pictureControl->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::Announce(const std::string &text)
+{
+    announcer->Say(QString::fromStdString(text));
 }
 
 int MainWindow::OuterWidth() const

@@ -16,6 +16,7 @@ class QSessionManager;
 namespace vrh {
 
 class AboutWindow;
+class Announcer;
 class EntryField;
 class ImageControl;
 class PushButton;
@@ -54,6 +55,7 @@ public:
     PushButton *quitButton;
     ImageControl *pictureControl;
     QAction *aboutAction;
+    Announcer *announcer;
 
     // The form behind the buttons: its curve counter and curves shown.
     const ThrowForm &form() const { return form_; }
@@ -70,7 +72,8 @@ public:
     void ShowMessage(const std::string &text) override;
     PlotSurface &Picture() override;
     void RefreshPicture() override;
-    void DescribePicture(const std::vector<std::string> &sentences, bool curveAdded) override;
+    void DescribePicture(const std::vector<std::string> &sentences) override;
+    void Announce(const std::string &text) override;
     int OuterWidth() const override;
     int OuterHeight() const override;
 

@@ -17,6 +17,8 @@
   const results = [byId("time-to-top-result"), byId("top-height-result")];
   const messageBox = byId("message-box");
   const messageText = byId("message-text");
+  const picture = byId("picture");
+  const messageNews = byId("message-news");
   const errorIcon = byId("error-icon");
   const confirmBox = byId("confirm-box");
   const aboutBox = byId("about-window");
@@ -39,16 +41,18 @@
 
   // ---- Dialogs ---------------------------------------------------------
 
-  // One modal dialog at a time; a further one waits for it.
+  // One modal dialog at a time; a further one waits for it. `opened` runs
+  // once it is open.
   const waiting = [];
-  function openDialog(dialog, prepare) {
+  function openDialog(dialog, prepare, opened) {
     if (document.querySelector("dialog[open]")) {
-      waiting.push(() => openDialog(dialog, prepare));
+      waiting.push(() => openDialog(dialog, prepare, opened));
       return;
     }
     prepare();
     dialog.returnValue = "";
     dialog.showModal();
+    if (opened) opened();
   }
   function nextDialog() {
     const next = waiting.shift();
@@ -57,11 +61,25 @@
 
   // A message ("Chybně zadaný údaj v0") or the error box: one OK button;
   // after it the focus is back where the program put it.
+  //
+  // A screen reader hears the text from the box's own live region: while a
+  // modal dialog opens, the page around it turns inert and the browsers
+  // rebuild the tree under the focus, so that Orca reads only the focused OK
+  // button (Firefox) or nothing (Chromium). The text goes into the region a
+  // moment after the box is open, as a change that the region tells.
   function showBox(text, isError) {
     openDialog(messageBox, () => {
       messageText.textContent = text;
+      messageNews.replaceChildren();
       errorIcon.toggleAttribute("hidden", !isError);
       messageBox.dataset.focusAfter = enteredField ? enteredField.id : "";
+    }, () => {
+      // What the action told just before (the results of a drawing that
+      // stopped at an error) is lost in the page that turned inert: the box
+      // tells it first.
+      const told = actionAnnouncement ? `${actionAnnouncement} ${text}` : text;
+      actionAnnouncement = null;
+      setTimeout(() => announce(told, messageNews), BOX_SETTLING_MS);
     });
   }
   messageBox.addEventListener("close", () => {
@@ -116,6 +134,26 @@
   }
   byId("restart").addEventListener("click", () => location.reload());
 
+  // ---- Announcements -----------------------------------------------------
+
+  // A polite live region tells a screen reader the text as it comes in (a
+  // new node each time, so that the same text twice is told twice). It is
+  // emptied a little later, so that reading the page in browse mode does not
+  // find the words again beside the picture's description (or the box's
+  // text); a screen reader has taken the words with the change by then.
+  const announcement = byId("announcement");
+  const ANNOUNCEMENT_KEPT_MS = 3000;
+  // Long enough for the browsers to have the opened box in their trees.
+  const BOX_SETTLING_MS = 300;
+  const clearings = new Map();
+  // What the running button's action told, if anything.
+  let actionAnnouncement = null;
+  function announce(text, region = announcement) {
+    clearTimeout(clearings.get(region));
+    region.replaceChildren(document.createTextNode(text));
+    clearings.set(region, setTimeout(() => region.replaceChildren(), ANNOUNCEMENT_KEPT_MS));
+  }
+
   // ---- What the program's actions call -----------------------------------
 
   const page = {
@@ -127,15 +165,12 @@
       results[result].textContent = text;
       results[result].setAttribute("aria-label", accessibleName);
     },
-    describePicture: (sentences, curveAdded) => {
-      const list = byId("picture-description");
-      list.replaceChildren(...sentences.map((sentence) => {
-        const item = document.createElement("li");
-        item.textContent = sentence;
-        return item;
-      }));
-      // A new curve is told at once; after an erase nothing old stays there.
-      byId("picture-news").textContent = curveAdded ? sentences[sentences.length - 1] : "";
+    // The picture's own description: a description taken from another
+    // element Chromium tells once more when the picture gets the focus.
+    describePicture: (sentences) => { picture.setAttribute("aria-description", sentences.join(" ")); },
+    announce: (text) => {
+      actionAnnouncement = text;
+      announce(text);
     },
     showMessage: (text) => showBox(text, false),
     showError: (text) => showBox(text, true),
@@ -161,6 +196,7 @@
     byId(id).addEventListener("click", () => {
       if (!vrh || ended) return;
       enteredField = null;
+      actionAnnouncement = null;
       action();
     });
   }

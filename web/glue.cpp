@@ -47,8 +47,10 @@ EM_JS(void, vrh_js_show_result, (int result, const char *text, const char *acces
 EM_JS(void, vrh_js_show_message, (const char *text), { Module.page.showMessage(UTF8ToString(text)); });
 
 // The sentences joined by "\n".
-EM_JS(void, vrh_js_describe_picture, (const char *sentences, int curveAdded),
-      { Module.page.describePicture(UTF8ToString(sentences).split("\n"), curveAdded !== 0); });
+EM_JS(void, vrh_js_describe_picture, (const char *sentences),
+      { Module.page.describePicture(UTF8ToString(sentences).split("\n")); });
+
+EM_JS(void, vrh_js_announce, (const char *text), { Module.page.announce(UTF8ToString(text)); });
 
 EM_JS(void, vrh_js_show_error, (const char *text), { Module.page.showError(UTF8ToString(text)); });
 
@@ -200,13 +202,15 @@ public:
 
     // A page has no outer window size: "Mazání" erases the desktop window's
     // design size, which covers the whole picture.
-    void DescribePicture(const std::vector<std::string> &sentences, bool curveAdded) override
+    void DescribePicture(const std::vector<std::string> &sentences) override
     {
         std::string joined;
         for (const std::string &sentence : sentences)
             joined += (joined.empty() ? "" : "\n") + sentence;
-        vrh_js_describe_picture(joined.c_str(), curveAdded ? 1 : 0);
+        vrh_js_describe_picture(joined.c_str());
     }
+
+    void Announce(const std::string &text) override { vrh_js_announce(text.c_str()); }
 
     int OuterWidth() const override { return kMainWindowLayout.outerWidth; }
     int OuterHeight() const override { return kMainWindowLayout.outerHeight; }
@@ -337,7 +341,7 @@ EMSCRIPTEN_KEEPALIVE void vrh_start()
 {
     vrh::View().ShowResult(vrh::FormView::Result::TimeToTop, "");
     vrh::View().ShowResult(vrh::FormView::Result::TopHeight, "");
-    vrh::View().DescribePicture(vrh::PictureDescription(vrh::View().form().curvesShown()), false);
+    vrh::View().DescribePicture(vrh::PictureDescription(vrh::View().form().curvesShown()));
 }
 
 // The picture's canvas is now shown cssWidth CSS pixels wide on a screen of

@@ -94,8 +94,10 @@ std::string ControlHtml(const ControlLayout &row)
     const std::string name = Escaped(row.accessibleName);
     switch (row.kind) {
     case ControlKind::Label:
-        if (row.colour != kWindowText && row.bold) // a red result: read out with its name and unit
-            return "<output id=\"" + id + "\" class=\"label result\">" + text + "</output>";
+        // A red result: read out with its name and unit; a drawing tells the
+        // new results at once itself, so the label is not a live region.
+        if (row.colour != kWindowText && row.bold)
+            return "<output id=\"" + id + "\" class=\"label result\" aria-live=\"off\">" + text + "</output>";
         return "<div id=\"" + id + "\" class=\"label\"" + (row.spokenByNeighbour ? " aria-hidden=\"true\"" : "") +
                ">" + text + "</div>";
     case ControlKind::Entry:
@@ -105,8 +107,8 @@ std::string ControlHtml(const ControlLayout &row)
         return "<button type=\"button\" id=\"" + id + "\" class=\"push\">" + text + "</button>";
     case ControlKind::Picture:
         return "<canvas id=\"" + id + "\" width=\"" + std::to_string(row.width) + "\" height=\"" +
-               std::to_string(row.height) + "\" role=\"img\" aria-label=\"" + name +
-               "\" aria-describedby=\"" + id + "-description\"></canvas>";
+               std::to_string(row.height) + "\" role=\"img\" aria-label=\"" + name + "\"" +
+               (row.tabOrder >= 0 ? " tabindex=\"0\"" : "") + "></canvas>";
     case ControlKind::TextBox:
         return "<textarea id=\"" + id + "\" class=\"text-box\" aria-label=\"" + name + "\" spellcheck=\"false\">" +
                text + "</textarea>";

@@ -1,6 +1,8 @@
 """The desktop program through AT-SPI, the way Orca reads it: the picture's
-accessible description after drawings, an erase and an error, and the red
-result labels' accessible names.
+accessible description after drawings, an erase and an error, the red
+result labels' accessible names, and what a review of the window finds (the
+picture an image, no caption or unit said twice). screen_reader.py hears
+what Orca says of it all.
 
 Runs inside run_desktop_a11y.sh (an X server and a D-Bus session); settings
 from the environment:
@@ -249,6 +251,35 @@ class PictureDescriptionTest(unittest.TestCase):
                 for step in steps:
                     program.step(step, [])
                 self.assertEqual((time_label.name, height_label.name), (time_name, height_name))
+
+
+class WindowReviewTest(unittest.TestCase):
+    """What a screen reader's review of the window finds: the showing
+    objects, as Orca's flat review reads them."""
+
+    def setUp(self):
+        self.events = ScreenReaderEvents()
+
+    def tearDown(self):
+        self.events.stop()
+
+    def test_captions_and_units_that_the_results_say_are_left_out(self):
+        with running_program(self.events, "review.log") as program:
+            program.step("draw", [])
+            labels = pyatspi.findAllDescendants(program.application, lambda a: a.getRole() == pyatspi.ROLE_LABEL)
+            showing = [a.name.strip() for a in labels if a.getState().contains(pyatspi.STATE_SHOWING)]
+            for said_by_neighbour in ("Zadejte v0", "Zadejte k", "t_v =", "h_max =", "s", "m"):
+                self.assertNotIn(said_by_neighbour, showing)
+            for kept in ("t_v = 1.02 s", "h_max = 5.10 m", "m/s"):
+                self.assertIn(kept, showing)
+
+    def test_the_picture_is_an_image_that_tab_reaches(self):
+        with running_program(self.events, "picture.log") as program:
+            state = program.picture.getState()
+            self.assertEqual(program.picture.getRole(), pyatspi.ROLE_IMAGE)
+            for expected in (pyatspi.STATE_ENABLED, pyatspi.STATE_SENSITIVE, pyatspi.STATE_FOCUSABLE,
+                             pyatspi.STATE_SHOWING):
+                self.assertTrue(state.contains(expected), pyatspi.stateToString(expected))
 
 
 if __name__ == "__main__":

@@ -53,7 +53,8 @@ public:
     void ShowMessage(const std::string &text) override { messages.push_back(text); }
     PlotSurface &Picture() override { return surface_; }
     void RefreshPicture() override {}
-    void DescribePicture(const std::vector<std::string> &sentences, bool) override { description = sentences; }
+    void DescribePicture(const std::vector<std::string> &sentences) override { description = sentences; }
+    void Announce(const std::string &) override {}
     std::vector<std::string> description;
 
     int OuterWidth() const override { return kMainWindowLayout.outerWidth; }

@@ -240,13 +240,15 @@ class StartAndLayout(PageTest):
                     self.assertEqual(got["background"], css_rgb(control["background"]))
 
     def test_tab_order(self):
-        order = ["v0-field", "draw-button", "quit-button", "erase-button", "k-field", "new-input-button"]
+        # The picture last, for a pupil who hears its description.
+        order = ["v0-field", "draw-button", "quit-button", "erase-button", "k-field", "new-input-button", "picture"]
         self.assertEqual(self.page.active_id(), order[0])
         for expected in order[1:]:
             self.keys(Keys.TAB)
             self.assertEqual(self.page.active_id(), expected)
         # Entered by the keyboard, a field's whole text is selected.
-        ActionChains(self.page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        for _ in range(2):
+            ActionChains(self.page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
         self.assertEqual(self.page.active_id(), "k-field")
         self.assertEqual(self.page.selection(), "0.008")
 
@@ -378,8 +380,8 @@ class ErrorBoxes(PageTest):
 
 class ScreenReader(PageTest):
     """The picture in words as Chromium's accessibility tree gives it to a
-    screen reader: the canvas described by one sentence per curve, the same
-    sentences as a list, the newest one in a polite live region."""
+    screen reader: the canvas described by one sentence per curve; what a
+    step told at once in a polite live region. (tests/a11y/screen_reader.py hears what Orca makes of it.)"""
 
     EMPTY = "Obrázek je prázdný."
     REFERENCE = ("Křivka 1, černá: v0 = 10, k = 0.008; nejvyšší bod 3.64 m v čase 0.81 s; "
@@ -389,17 +391,19 @@ class ScreenReader(PageTest):
     NO_FIRST_POINT = ("Křivka 1, černá: v0 = 0, k = 0.008; kreslení skončilo chybou dřív, než vznikl první bod: "
                       "Invalid floating point operation.")
 
-    def test_picture_description_and_news(self):
+    def test_picture_description_and_announcement(self):
         # Steps of desktop_picture; the sentences; the boxes; the live
-        # region's text ("": nothing told yet; None: not looked at).
+        # region's text ("": nothing told yet).
         cases = {
             "at start": ([], [self.EMPTY], [], ""),
             "the initial inputs, then k = 0": (["draw", "new", "k=0", "draw"],
                                                [self.REFERENCE, self.NO_RESISTANCE], [],
-                                               self.NO_RESISTANCE),
-            "two curves erased": (["draw", "new", "k=0", "draw", "erase"], [self.EMPTY], [], None),
+                                               "t_v = 1.02 s, h_max = 5.10 m. " + self.NO_RESISTANCE),
+            "two curves erased": (["draw", "new", "k=0", "draw", "erase"], [self.EMPTY], [],
+                                  "Obrázek, pole i výsledky jsou smazány."),
+            # The error box tells the error.
             "v0 = 0 stops before the first point": (["v0=0", "draw"], [self.NO_FIRST_POINT], [INVALID],
-                                                    self.NO_FIRST_POINT),
+                                                    "t_v = 0.00 s, h_max = 0.00 m."),
         }
         for name, (steps, sentences, boxes, news) in cases.items():
             with self.subTest(name):
@@ -411,15 +415,13 @@ class ScreenReader(PageTest):
                     picture = self.page.accessible("#picture")
                     self.assertEqual((picture["role"], picture["name"]),
                                      ("image", "Graf výšky v závislosti na čase"))
-                    # Chromium reads the described-by list's items as one text.
                     self.assertEqual(picture["description"], " ".join(sentences))
-                listed = self.page.accessible("#picture-description")
-                self.assertEqual((listed["role"], listed["texts"]), ("list", sentences))
-                if news is not None:
-                    self.assertEqual(self.page.accessible("#picture-news")["texts"], [news] if news else [])
+                self.assertEqual(self.page.accessible("#announcement")["texts"], [news] if news else [])
 
-    def test_news_region_is_polite(self):
-        self.assertEqual(self.page.accessible("#picture-news")["properties"].get("live"), "polite")
+    def test_announcements_are_polite_and_results_are_not_live(self):
+        self.assertEqual(self.page.accessible("#announcement")["properties"].get("live"), "polite")
+        for result in ("#time-to-top-result", "#top-height-result"):
+            self.assertNotIn(self.page.accessible(result)["properties"].get("live"), ("polite", "assertive"))
 
 
 class AboutWindow(PageTest):
