@@ -6,10 +6,10 @@
 #include "throw/frame.h"
 #include "throw/reading.h"
 #include "throw/throw.h"
+#include "plot/curve_colors.h"
 #include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace vrh {
@@ -22,8 +22,7 @@ void WarmUpDrawing(PlotSurface &picture)
     if (v0 && k) {
         try {
             const ThrowResults results = ComputeThrow(*v0);
-            std::int32_t curve = 0;
-            DrawPlot(picture, curve, *v0, *k, results,
+            DrawPlot(picture, PenColorFor(0), *v0, *k, results,
                      GeometryForControl(picture.controlWidth(), picture.controlHeight()),
                      FormatResult(results.h_max));
         } catch (const ArithmeticError &) {

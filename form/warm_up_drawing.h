@@ -10,7 +10,7 @@ namespace vrh {
 class PlotSurface;
 
 // Erases `picture` (a picture of the caller's own) and draws on it the
-// curve of the main window's initial input as "Kreslení" draws it (v0 10,
+// curve of the main window's initial input as the first "Kreslení" draws it (v0 10,
 // k 0.008 from the window's table), then renders it. An arithmetic error
 // ends the drawing there, as it ends "Kreslení"'s; nothing is reported.
 //   PlotSurface scratch(kPictureWidth, kPictureHeight, painter);
