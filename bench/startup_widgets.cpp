@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *client = new QWidget;
-    client->setMinimumSize(layout.contentWidth, layout.contentHeight);
+    client->setMinimumSize(layout.content.width, layout.content.height);
     scroll->setWidget(client);
     window.setCentralWidget(scroll);
 
@@ -68,7 +68,8 @@ int main(int argc, char *argv[])
         case vrh::ControlKind::MenuItem:
             window.menuBar()->addAction(text);
             continue;
-        case vrh::ControlKind::Label: {
+        case vrh::ControlKind::Label:
+        case vrh::ControlKind::Result: {
             auto *label = new QLabel(text, client);
             label->move(at.topLeft());
             widget = label;

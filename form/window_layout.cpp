@@ -16,84 +16,137 @@ constexpr Rgb kSilver = 0xffc0c0c0;
 
 using K = ControlKind;
 
-// In the order a screen reader meets them on the page.
+// The page's arrangements for a phone are as wide as these many design
+// pixels: upright, a 390-pixel-wide phone shows one design pixel as 1.16
+// CSS pixels, so that the window's 13-pixel text reads at 15 CSS pixels and
+// every control is a touch target of 24 or more; sideways, an 844 x 390
+// phone, whose height the frame and the picture fill, 1.14.
+constexpr std::int32_t kUprightWidth = 336;
+constexpr std::int32_t kSidewaysWidth = 734;
+// The picture across the upright width, and as tall as the sideways client
+// area; each at the picture's proportions.
+constexpr std::int32_t kUprightPictureHeight = (kPictureHeight * kUprightWidth + kPictureWidth / 2) / kPictureWidth;
+constexpr std::int32_t kSidewaysPictureHeight = 296;
+constexpr std::int32_t kSidewaysPictureWidth =
+    (kPictureWidth * kSidewaysPictureHeight + kPictureHeight / 2) / kPictureHeight;
+// Phone buttons: two rows of two, as wide as a finger wants them.
+constexpr std::int32_t kPhoneButtonWidth = 152;
+constexpr std::int32_t kPhoneButtonHeight = 40;
+
+// In the order a screen reader meets them on the page. Upright: the title,
+// the legend, the fields one below the other, the results, the buttons in
+// two rows, the picture below across the width. Sideways: the same in a
+// column left of the picture, the fields and the results side by side.
 constexpr std::array<ControlLayout, 20> kMainControls = {{
-    {"aboutMenuItem", K::MenuItem, 0, 0, 0, 0, "O programu", 0, false, kWindowText, kNoBackground, -1, "", false},
-    {"titleLabel", K::Label, 224, 0, 0, 0, "Vrh svisle vzhůru bez odporu prostředí a s odporem prostředí", 19, false,
-     kBlue, kSilver, -1, "", false},
-    {"legendLabel", K::Label, 232, 24, 0, 0,
-     "(v0 - počáteční rychlost, k - koeficient odporu prostředí, k = 0 - bez odporu prostředí)", 0, false, kWindowText,
-     kNoBackground, -1, "", false},
-    {"v0Caption", K::Label, 8, 67, 0, 0, "Zadejte v0", 16, false, kWindowText, kNoBackground, -1, "", true},
-    {"v0Field", K::Entry, 88, 64, 41, 28, "10", 16, false, kWindowText, kNoBackground, 0, "Zadejte v0", false},
-    {"v0Unit", K::Label, 136, 67, 0, 0, "m/s", 16, false, kWindowText, kNoBackground, -1, "", false},
-    {"kCaption", K::Label, 8, 120, 0, 0, "Zadejte k", 16, false, kWindowText, kNoBackground, -1, "", true},
-    {"kField", K::Entry, 88, 120, 57, 28, "0.008", 16, false, kWindowText, kNoBackground, 4, "Zadejte k", false},
-    {"noResistanceHeading", K::Label, 32, 176, 0, 0, "Bez odporu prostředí:", 0, false, kBlue, kNoBackground, -1,
-     "", false},
-    {"timeToTopCaption", K::Label, 40, 202, 0, 0, "t_v =", 16, false, kWindowText, kNoBackground, -1, "", true},
-    {"timeToTopResult", K::Label, 88, 203, 0, 0, "", 16, true, kRed, kNoBackground, -1, "", false},
-    {"timeToTopUnit", K::Label, 136, 202, 0, 0, "s", 16, false, kWindowText, kNoBackground, -1, "", true},
-    {"topHeightCaption", K::Label, 8, 232, 0, 0, " h_max =", 16, false, kWindowText, kNoBackground, -1, "", true},
-    {"topHeightResult", K::Label, 88, 233, 0, 0, "", 16, true, kRed, kNoBackground, -1, "", false},
-    {"topHeightUnit", K::Label, 136, 233, 0, 0, "m", 16, false, kWindowText, kNoBackground, -1, "", true},
-    {"drawButton", K::Button, 8, 304, 73, 33, "Kreslení", 13, true, kWindowText, kNoBackground, 1, "", false},
-    {"newInputButton", K::Button, 8, 360, 105, 33, "Nové zadání", 13, true, kWindowText, kNoBackground, 5, "", false},
-    {"eraseButton", K::Button, 8, 416, 73, 33, "Mazání", 13, true, kWindowText, kNoBackground, 3, "", false},
-    {"quitButton", K::Button, 8, 472, 65, 33, "Konec", 13, true, kWindowText, kNoBackground, 2, "", false},
-    {"picture", K::Picture, 184, 64, kPictureWidth, kPictureHeight, "", 0, false, kWindowText, kNoBackground, 6,
-     kPictureAccessibleName, false},
+    {.name = "aboutMenuItem", .kind = K::MenuItem, .text = "O programu"},
+    {.name = "titleLabel", .kind = K::Label, .left = 224, .top = 0,
+     .text = "Vrh svisle vzhůru bez odporu prostředí a s odporem prostředí", .fontPixels = 19, .colour = kBlue,
+     .background = kSilver, .upright = {.left = 8, .top = 6, .width = 320},
+     .sideways = {.left = 8, .top = 4, .width = 325}},
+    {.name = "legendLabel", .kind = K::Label, .left = 232, .top = 24,
+     .text = "(v0 - počáteční rychlost, k - koeficient odporu prostředí, k = 0 - bez odporu prostředí)",
+     .upright = {.left = 8, .top = 58, .width = 320}, .sideways = {.left = 8, .top = 52, .width = 325}},
+    {.name = "v0Caption", .kind = K::Label, .left = 8, .top = 67, .text = "Zadejte v0", .fontPixels = 16,
+     .spokenByNeighbour = true, .upright = {.left = 8, .top = 125}, .sideways = {.left = 8, .top = 105}},
+    {.name = "v0Field", .kind = K::Entry, .left = 88, .top = 64, .width = 41, .height = 28, .text = "10",
+     .fontPixels = 16, .tabOrder = 0, .accessibleName = "Zadejte v0",
+     .upright = {.left = 88, .top = 122, .width = 41, .height = 28},
+     .sideways = {.left = 88, .top = 102, .width = 41, .height = 28}},
+    {.name = "v0Unit", .kind = K::Label, .left = 136, .top = 67, .text = "m/s", .fontPixels = 16,
+     .upright = {.left = 136, .top = 125}, .sideways = {.left = 136, .top = 105}},
+    {.name = "kCaption", .kind = K::Label, .left = 8, .top = 120, .text = "Zadejte k", .fontPixels = 16,
+     .spokenByNeighbour = true, .upright = {.left = 8, .top = 169}, .sideways = {.left = 180, .top = 105}},
+    {.name = "kField", .kind = K::Entry, .left = 88, .top = 120, .width = 57, .height = 28, .text = "0.008",
+     .fontPixels = 16, .tabOrder = 4, .accessibleName = "Zadejte k",
+     .upright = {.left = 88, .top = 166, .width = 57, .height = 28},
+     .sideways = {.left = 256, .top = 102, .width = 57, .height = 28}},
+    {.name = "noResistanceHeading", .kind = K::Label, .left = 32, .top = 176, .text = "Bez odporu prostředí:",
+     .colour = kBlue, .upright = {.left = 8, .top = 212}, .sideways = {.left = 8, .top = 140}},
+    {.name = "timeToTopCaption", .kind = K::Label, .left = 40, .top = 202, .text = "t_v =", .fontPixels = 16,
+     .spokenByNeighbour = true, .upright = {.left = 40, .top = 236}, .sideways = {.left = 40, .top = 160}},
+    {.name = "timeToTopResult", .kind = K::Result, .left = 88, .top = 203, .fontPixels = 16, .bold = true,
+     .colour = kRed, .upright = {.left = 88, .top = 237}, .sideways = {.left = 88, .top = 161}},
+    {.name = "timeToTopUnit", .kind = K::Label, .left = 136, .top = 202, .text = "s", .fontPixels = 16,
+     .spokenByNeighbour = true, .upright = {.left = 136, .top = 236}, .sideways = {.left = 136, .top = 160}},
+    {.name = "topHeightCaption", .kind = K::Label, .left = 8, .top = 232, .text = " h_max =", .fontPixels = 16,
+     .spokenByNeighbour = true, .upright = {.left = 8, .top = 262}, .sideways = {.left = 184, .top = 160}},
+    {.name = "topHeightResult", .kind = K::Result, .left = 88, .top = 233, .fontPixels = 16, .bold = true,
+     .colour = kRed, .upright = {.left = 88, .top = 263}, .sideways = {.left = 256, .top = 161}},
+    {.name = "topHeightUnit", .kind = K::Label, .left = 136, .top = 233, .text = "m", .fontPixels = 16,
+     .spokenByNeighbour = true, .upright = {.left = 136, .top = 262}, .sideways = {.left = 304, .top = 160}},
+    {.name = "drawButton", .kind = K::Button, .left = 8, .top = 304, .width = 73, .height = 33, .text = "Kreslení",
+     .fontPixels = 13, .bold = true, .tabOrder = 1,
+     .upright = {.left = 8, .top = 304, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight},
+     .sideways = {.left = 8, .top = 196, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
+    {.name = "newInputButton", .kind = K::Button, .left = 8, .top = 360, .width = 105, .height = 33,
+     .text = "Nové zadání", .fontPixels = 13, .bold = true, .tabOrder = 5,
+     .upright = {.left = 176, .top = 304, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight},
+     .sideways = {.left = 172, .top = 196, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
+    {.name = "eraseButton", .kind = K::Button, .left = 8, .top = 416, .width = 73, .height = 33, .text = "Mazání",
+     .fontPixels = 13, .bold = true, .tabOrder = 3,
+     .upright = {.left = 8, .top = 356, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight},
+     .sideways = {.left = 8, .top = 244, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
+    {.name = "quitButton", .kind = K::Button, .left = 8, .top = 472, .width = 65, .height = 33, .text = "Konec",
+     .fontPixels = 13, .bold = true, .tabOrder = 2,
+     .upright = {.left = 176, .top = 356, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight},
+     .sideways = {.left = 172, .top = 244, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
+    {.name = "picture", .kind = K::Picture, .left = 184, .top = 64, .width = kPictureWidth,
+     .height = kPictureHeight, .tabOrder = 6, .accessibleName = kPictureAccessibleName,
+     .upright = {.left = 0, .top = 416, .width = kUprightWidth, .height = kUprightPictureHeight},
+     .sideways = {.left = kSidewaysWidth - kSidewaysPictureWidth, .top = 0, .width = kSidewaysPictureWidth,
+                  .height = kSidewaysPictureHeight}},
 }};
+
+// On a phone the About window's text is 13 pixels high, as the main
+// window's, not the desktop's 11.
+constexpr std::int32_t kPhoneAboutPixels = 13;
 
 constexpr std::array<ControlLayout, 2> kAboutControls = {{
-    {"helpText", K::TextBox, 4, 8, 541, 225, kAboutText, 0, false, kWindowText, kNoBackground, 0, "O programu", false},
-    {"closeButton", K::Button, 480, 248, 65, 25, "Konec", 0, false, kWindowText, kNoBackground, 1, "", false},
+    {.name = "helpText", .kind = K::TextBox, .left = 4, .top = 8, .width = 541, .height = 225, .text = kAboutText,
+     .tabOrder = 0, .accessibleName = "O programu",
+     .upright = {.left = 4, .top = 8, .width = kUprightWidth - 8, .height = 380, .fontPixels = kPhoneAboutPixels},
+     .sideways = {.left = 4, .top = 6, .width = kSidewaysWidth - 8, .height = 262,
+                  .fontPixels = kPhoneAboutPixels}},
+    {.name = "closeButton", .kind = K::Button, .left = 480, .top = 248, .width = 65, .height = 25, .text = "Konec",
+     .tabOrder = 1,
+     .upright = {.left = kUprightWidth - 8 - 81, .top = 396, .width = 81, .height = 36,
+                 .fontPixels = kPhoneAboutPixels},
+     .sideways = {.left = kSidewaysWidth - 8 - 81, .top = 272, .width = 81, .height = 36,
+                  .fontPixels = kPhoneAboutPixels}},
 }};
 
-// The page on a phone: the inputs and results in two columns, the buttons in
-// one row, the picture below across the whole width.
-constexpr std::int32_t kNarrowWidth = 400;
-constexpr std::int32_t kNarrowPictureHeight = (kPictureHeight * kNarrowWidth + kPictureWidth / 2) / kPictureWidth;
-
-constexpr std::array<NarrowPlace, 19> kMainNarrowPlaces = {{
-    {"titleLabel", 8, 4, 384, 0},
-    {"legendLabel", 8, 52, 384, 0},
-    {"v0Caption", 8, 95, 0, 0},
-    {"v0Field", 88, 92, 41, 28},
-    {"v0Unit", 136, 95, 0, 0},
-    {"kCaption", 208, 95, 0, 0},
-    {"kField", 280, 92, 57, 28},
-    {"noResistanceHeading", 8, 132, 0, 0},
-    {"timeToTopCaption", 40, 154, 0, 0},
-    {"timeToTopResult", 88, 155, 0, 0},
-    {"timeToTopUnit", 136, 154, 0, 0},
-    {"topHeightCaption", 200, 154, 0, 0},
-    {"topHeightResult", 280, 155, 0, 0},
-    {"topHeightUnit", 328, 154, 0, 0},
-    {"drawButton", 8, 186, 73, 33},
-    {"newInputButton", 89, 186, 105, 33},
-    {"eraseButton", 202, 186, 73, 33},
-    {"quitButton", 283, 186, 65, 33},
-    {"picture", 0, 227, kNarrowWidth, kNarrowPictureHeight},
-}};
-
-constexpr std::array<NarrowPlace, 2> kAboutNarrowPlaces = {{
-    {"helpText", 4, 8, 392, 330},
-    {"closeButton", 331, 346, 65, 25},
-}};
+// Below the lowest control of a phone arrangement: nothing under the main
+// window's picture, a margin under the About window's button.
+constexpr std::int32_t kAboutPhoneMargin = 8;
 
 } // namespace
 
-// The main window's controls reach to the picture's right and bottom edges.
 const WindowLayout kMainWindowLayout = {
-    "mainWindow", "Rovnoměrně zrychlený pohyb", 5, 3, 796, 567, 184 + kPictureWidth, 64 + kPictureHeight, 13,
-    kMainControls, kNarrowWidth, 227 + kNarrowPictureHeight, kMainNarrowPlaces,
+    .name = "mainWindow",
+    .caption = "Rovnoměrně zrychlený pohyb",
+    .left = 5,
+    .top = 3,
+    .outerWidth = 796,
+    .outerHeight = 567,
+    .fontPixels = 13,
+    .controls = kMainControls,
+    .content = Reach(kMainControls),
+    .upright = Reach(kMainControls, Phone::Upright),
+    .sideways = Reach(kMainControls, Phone::Sideways),
 };
 
-// The About window's reach to its button's right and bottom edges.
 const WindowLayout kAboutWindowLayout = {
-    "aboutWindow", "O programu", 234, 253, 566, 316, 480 + 65, 248 + 25, 11, kAboutControls, kNarrowWidth,
-    346 + 25 + 8, kAboutNarrowPlaces,
+    .name = "aboutWindow",
+    .caption = "O programu",
+    .left = 234,
+    .top = 253,
+    .outerWidth = 566,
+    .outerHeight = 316,
+    .fontPixels = 11,
+    .controls = kAboutControls,
+    .content = Reach(kAboutControls),
+    .upright = {kUprightWidth, Reach(kAboutControls, Phone::Upright).height + kAboutPhoneMargin},
+    .sideways = {kSidewaysWidth, Reach(kAboutControls, Phone::Sideways).height + kAboutPhoneMargin},
 };
 
 const ControlLayout &ControlNamed(const WindowLayout &window, const std::string &name)
@@ -104,12 +157,15 @@ const ControlLayout &ControlNamed(const WindowLayout &window, const std::string 
     throw std::out_of_range("no control named " + name + " in " + window.name);
 }
 
-const NarrowPlace &NarrowPlaceOf(const WindowLayout &window, const std::string &name)
+double WindowScaleFor(std::int32_t availableWidth, std::int32_t availableHeight)
 {
-    for (const NarrowPlace &place : window.narrowPlaces)
-        if (name == place.name)
-            return place;
-    throw std::out_of_range("no narrow place for " + name + " in " + window.name);
+    double scale = 1;
+    for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout}) {
+        scale = std::min(scale, static_cast<double>(availableWidth) / window->outerWidth);
+        scale = std::min(scale, static_cast<double>(availableHeight) / window->outerHeight);
+    }
+    // A screen with no room left still shows something.
+    return std::max(scale, 0.25);
 }
 
 std::string KebabCase(const std::string &name)

@@ -1,11 +1,13 @@
 // The windows' measures, written once: each control's role, position, size,
 // text, font, colours and place in the tab order, in pixels of a 96-dpi
-// screen. The desktop builds its windows from these tables, the page's HTML
-// and CSS are generated from them when the page is built, and both front
-// ends' layout tests loop over them.
+// screen, and its places in the page's two arrangements for a phone. The
+// desktop builds its windows from these tables, the page's HTML and CSS are
+// generated from them when the page is built, and both front ends' layout
+// tests loop over them.
 //
 // Example: the row of the v0 field,
-//   {"v0Field", ControlKind::Entry, 88, 64, 41, 28, "10", 16, false, kWindowText, kNoBackground, 0, ...}
+//   {.name = "v0Field", .kind = ControlKind::Entry, .left = 88, .top = 64, .width = 41, .height = 28,
+//    .text = "10", .fontPixels = 16, .tabOrder = 0, .accessibleName = "Zadejte v0", ...}
 // gives a 41 x 28 entry at (88, 64) of the client area, initial text "10" in
 // 16-pixel Liberation Sans, first in the tab order. On the desktop it is the
 // QLineEdit named "v0Field"; on the page the <input id="v0-field">.
@@ -13,6 +15,7 @@
 
 #include "plot/raster.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -21,6 +24,7 @@ namespace vrh {
 
 enum class ControlKind {
     Label,    // a text; its size follows the text
+    Result,   // a red result: a label that a drawing fills, read out with its name and unit
     Entry,    // a single-line entry field
     Button,   // a push button
     Picture,  // the image control with the picture
@@ -32,43 +36,65 @@ enum class ControlKind {
 inline constexpr Rgb kWindowText = 0;
 inline constexpr Rgb kNoBackground = 0;
 
+// A control's place in one of the page's arrangements for a phone, in
+// design pixels of that arrangement's client area. A label with a width
+// wraps at it; a font size replaces the control's own there.
+struct PhonePlace {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t fontPixels = 0;
+};
+
 struct ControlLayout {
     // The control's role, in camelCase: the desktop's object name; the page's
     // element id is its kebab-case form ("v0Field" -> "v0-field").
     const char *name;
     ControlKind kind;
-    // In the window's client area; a label's size is that of its text (0 x 0).
-    std::int32_t left;
-    std::int32_t top;
-    std::int32_t width;
-    std::int32_t height;
+    // In the window's client area; a label's size is that of its text (0 x 0);
+    // a menu item has none.
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
     // The caption or initial text; empty for none.
-    const char *text;
+    const char *text = "";
     // Character height in pixels; 0 for the window's font.
-    std::int32_t fontPixels;
-    bool bold;
-    Rgb colour;
-    Rgb background;
+    std::int32_t fontPixels = 0;
+    bool bold = false;
+    Rgb colour = kWindowText;
+    Rgb background = kNoBackground;
     // Place in the tab order; -1 for none.
-    std::int32_t tabOrder;
+    std::int32_t tabOrder = -1;
     // What a screen reader calls it, where the text alone does not say it;
     // empty for the text itself.
-    const char *accessibleName;
+    const char *accessibleName = "";
     // A label that a screen reader skips: the control beside it says it
     // (a field's caption, a result's caption and unit).
-    bool spokenByNeighbour;
+    bool spokenByNeighbour = false;
+    // On a phone held upright (the controls above the picture, the picture
+    // across the whole width) and held sideways (the picture as tall as the
+    // screen, the controls beside it); a menu item has no place.
+    PhonePlace upright = {};
+    PhonePlace sideways = {};
 };
 
-// Where a control stands in the page's arrangement for a narrow portrait
-// screen (a phone), where the window's own arrangement would be too small
-// to read: the controls above the picture, the picture across the whole
-// width. A label with a width wraps at it.
-struct NarrowPlace {
-    const char *name;
-    std::int32_t left;
-    std::int32_t top;
-    std::int32_t width;
-    std::int32_t height;
+// The page's arrangements for a phone, where the window's own arrangement
+// would be too small to read and to touch.
+enum class Phone { Upright, Sideways };
+inline constexpr Phone kPhones[] = {Phone::Upright, Phone::Sideways};
+
+// The control's place on that phone.
+constexpr const PhonePlace &PlaceOn(const ControlLayout &row, Phone phone)
+{
+    return phone == Phone::Upright ? row.upright : row.sideways;
+}
+
+// A size in design pixels.
+struct Extent {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
 };
 
 struct WindowLayout {
@@ -79,18 +105,44 @@ struct WindowLayout {
     std::int32_t top;
     std::int32_t outerWidth;
     std::int32_t outerHeight;
-    // The extent of the controls in the client area: below this the client
-    // area scrolls.
-    std::int32_t contentWidth;
-    std::int32_t contentHeight;
     std::int32_t fontPixels;
     std::span<const ControlLayout> controls;
-    // The client area's size in the narrow arrangement, and every control's
-    // place there (a menu item has none).
-    std::int32_t narrowWidth;
-    std::int32_t narrowHeight;
-    std::span<const NarrowPlace> narrowPlaces;
+    // The extent of the controls in the client area: below this the client
+    // area scrolls.
+    Extent content;
+    // The client area's size on a phone held upright and held sideways.
+    Extent upright;
+    Extent sideways;
 };
+
+// The client area's size on that phone.
+constexpr const Extent &ExtentOn(const WindowLayout &window, Phone phone)
+{
+    return phone == Phone::Upright ? window.upright : window.sideways;
+}
+
+// How far the controls reach to the right and down: on the desktop, or on
+// a phone. Example: the About window's button at (480, 248), 65 x 25, gives
+// {545, 273}.
+constexpr Extent Reach(std::span<const ControlLayout> controls)
+{
+    Extent reach;
+    for (const ControlLayout &row : controls) {
+        reach.width = std::max(reach.width, row.left + row.width);
+        reach.height = std::max(reach.height, row.top + row.height);
+    }
+    return reach;
+}
+constexpr Extent Reach(std::span<const ControlLayout> controls, Phone phone)
+{
+    Extent reach;
+    for (const ControlLayout &row : controls) {
+        const PhonePlace &place = PlaceOn(row, phone);
+        reach.width = std::max(reach.width, place.left + place.width);
+        reach.height = std::max(reach.height, place.top + place.height);
+    }
+    return reach;
+}
 
 extern const WindowLayout kMainWindowLayout;
 extern const WindowLayout kAboutWindowLayout;
@@ -98,9 +150,13 @@ extern const WindowLayout kAboutWindowLayout;
 // The window's control of that name; throws std::out_of_range for none.
 const ControlLayout &ControlNamed(const WindowLayout &window, const std::string &name);
 
-// The control's place in the narrow arrangement; throws std::out_of_range
-// for none.
-const NarrowPlace &NarrowPlaceOf(const WindowLayout &window, const std::string &name);
+// The one factor by which the desktop scales its windows, frame measures,
+// controls, fonts and picture alike, so that each window's outer size fits
+// a screen's available area of that many logical pixels: 1 where both
+// windows fit, else the smaller ratio of the available to the outer size.
+// Example: 1280 x 800 pixels at 150 % leave 853 x 533, and the main
+// window's 796 x 567 becomes 0.94 times as large (533 / 567).
+double WindowScaleFor(std::int32_t availableWidth, std::int32_t availableHeight);
 
 // "v0Field" -> "v0-field": the page's element id of a control name.
 std::string KebabCase(const std::string &name);

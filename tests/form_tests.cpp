@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -488,9 +489,8 @@ TEST(FormTexts, ResultAccessibleNames)
     EXPECT_EQ(ResultAccessibleName(FormView::Result::TopHeight, ""), "h_max");
 }
 
-// The tables hold together: every control has a place in both arrangements,
-// names are unique, the tab order has no gaps and no control reaches past
-// the client area.
+// The tables hold together: names are unique, the tab order has no gaps and
+// no control reaches past the client area, on the desktop or on a phone.
 TEST(WindowLayout, TablesHoldTogether)
 {
     for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout}) {
@@ -504,11 +504,13 @@ TEST(WindowLayout, TablesHoldTogether)
                 tabOrder.push_back(row.tabOrder);
             if (row.kind == ControlKind::MenuItem)
                 continue;
-            EXPECT_LE(row.left + row.width, window->contentWidth);
-            EXPECT_LE(row.top + row.height, window->contentHeight);
-            const NarrowPlace &place = NarrowPlaceOf(*window, row.name);
-            EXPECT_LE(place.left + place.width, window->narrowWidth);
-            EXPECT_LE(place.top + place.height, window->narrowHeight);
+            EXPECT_LE(row.left + row.width, window->content.width);
+            EXPECT_LE(row.top + row.height, window->content.height);
+            for (const Phone phone : kPhones) {
+                const PhonePlace &place = PlaceOn(row, phone);
+                EXPECT_LE(place.left + place.width, ExtentOn(*window, phone).width);
+                EXPECT_LE(place.top + place.height, ExtentOn(*window, phone).height);
+            }
         }
         std::sort(tabOrder.begin(), tabOrder.end());
         for (std::size_t i = 0; i < tabOrder.size(); ++i)
@@ -517,8 +519,91 @@ TEST(WindowLayout, TablesHoldTogether)
     const ControlLayout &picture = ControlNamed(kMainWindowLayout, "picture");
     EXPECT_EQ(picture.width, kPictureWidth);
     EXPECT_EQ(picture.height, kPictureHeight);
-    EXPECT_EQ(NarrowPlaceOf(kMainWindowLayout, "picture").width, kMainWindowLayout.narrowWidth);
     EXPECT_THROW(ControlNamed(kMainWindowLayout, "noSuchControl"), std::out_of_range);
+}
+
+// The extents are the controls' reach: the desktop's client area ends at the
+// picture's right and bottom edges and at the About window's button.
+TEST(WindowLayout, ExtentsAreTheControlsReach)
+{
+    struct Row {
+        const char *scenario;
+        Extent extent;
+        Extent expected;
+    };
+    const ControlLayout &picture = ControlNamed(kMainWindowLayout, "picture");
+    const ControlLayout &close = ControlNamed(kAboutWindowLayout, "closeButton");
+    const Row rows[] = {
+        {"MainWindowToThePicture", kMainWindowLayout.content,
+         {picture.left + kPictureWidth, picture.top + kPictureHeight}},
+        {"AboutWindowToItsButton", kAboutWindowLayout.content,
+         {close.left + close.width, close.top + close.height}},
+        {"UprightDownToThePicture", kMainWindowLayout.upright,
+         {picture.upright.left + picture.upright.width, picture.upright.top + picture.upright.height}},
+        {"SidewaysAcrossToThePicture", kMainWindowLayout.sideways,
+         {picture.sideways.left + picture.sideways.width, picture.sideways.height}},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(row.extent.width, row.expected.width) << row.scenario;
+        EXPECT_EQ(row.extent.height, row.expected.height) << row.scenario;
+    }
+}
+
+// On a phone the picture keeps its proportions (within a pixel's rounding),
+// spans the width held upright and the height held sideways, and no two
+// controls that have a size overlap: a finger meets one at a time.
+TEST(WindowLayout, PhoneArrangements)
+{
+    const ControlLayout &picture = ControlNamed(kMainWindowLayout, "picture");
+    for (const Phone phone : kPhones) {
+        SCOPED_TRACE(phone == Phone::Upright ? "upright" : "sideways");
+        const PhonePlace &place = PlaceOn(picture, phone);
+        EXPECT_LE(std::abs(place.width * kPictureHeight - place.height * kPictureWidth), kPictureWidth);
+        if (phone == Phone::Upright)
+            EXPECT_EQ(place.width, kMainWindowLayout.upright.width);
+        else
+            EXPECT_EQ(place.height, kMainWindowLayout.sideways.height);
+        for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout}) {
+            for (const ControlLayout &a : window->controls) {
+                const PhonePlace &p = PlaceOn(a, phone);
+                if (a.kind == ControlKind::MenuItem)
+                    continue;
+                EXPECT_TRUE(p.left > 0 || p.top > 0 || p.width > 0) << a.name << " has no place";
+                for (const ControlLayout &b : window->controls) {
+                    const PhonePlace &q = PlaceOn(b, phone);
+                    if (&a == &b || p.height == 0 || q.height == 0)
+                        continue;
+                    const bool apart = p.left + p.width <= q.left || q.left + q.width <= p.left ||
+                                       p.top + p.height <= q.top || q.top + q.height <= p.top;
+                    EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+                }
+            }
+        }
+    }
+}
+
+// The desktop's windows scaled to the screen: by nothing where they fit, by
+// the tighter of the two sides where they do not.
+TEST(WindowLayout, WindowScaleFitsTheScreen)
+{
+    const std::int32_t w = kMainWindowLayout.outerWidth, h = kMainWindowLayout.outerHeight;
+    struct Row {
+        const char *scenario;
+        std::int32_t width;
+        std::int32_t height;
+        double scale;
+    };
+    const Row rows[] = {
+        {"RoomToSpare", 1920, 1080, 1},
+        {"ExactlyTheWindow", w, h, 1},
+        {"LaptopAt150Percent", 853, 533, 533.0 / h},
+        {"FullHdAt200Percent", 960, 540, 540.0 / h},
+        {"NarrowerThanTheWindow", 600, 1000, 600.0 / w},
+        {"APixelShort", w, h - 1, (h - 1.0) / h},
+        {"NoRoomAtAll", 0, 0, 0.25},
+    };
+    for (const Row &row : rows)
+        EXPECT_DOUBLE_EQ(WindowScaleFor(row.width, row.height), row.scale) << row.scenario;
 }
 
 TEST(WindowLayout, PageIdsAreKebabCase)

@@ -14,6 +14,7 @@
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
 #include "ui/push_button.h"
+#include "ui/window_scale.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,6 +27,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace vrh;
@@ -190,7 +193,7 @@ private slots:
         auto *w = top->findChild<QWidget *>(name);
         QVERIFY(w);
         QCOMPARE(w->pos(), QPoint(row.left, row.top));
-        if (row.kind != ControlKind::Label)
+        if (row.kind != ControlKind::Label && row.kind != ControlKind::Result)
             QCOMPARE(w->size(), QSize(row.width, row.height));
         if (row.kind == ControlKind::Picture) {
             QVERIFY(w->isEnabled());
@@ -603,13 +606,16 @@ private slots:
     {
         if (mainWindow->devicePixelRatio() != 2)
             QSKIP("needs a device pixel ratio of 2 (QT_SCALE_FACTOR=2)");
-        QCOMPARE(mainWindow->v0Field->pos(), QPoint(88, 64));
-        QCOMPARE(mainWindow->pictureControl->geometry(), QRect(184, 64, 585, 441));
+        const ControlLayout &field = ControlNamed(kMainWindowLayout, "v0Field");
+        const ControlLayout &place = ControlNamed(kMainWindowLayout, "picture");
+        QCOMPARE(mainWindow->v0Field->pos(), QPoint(field.left, field.top));
+        QCOMPARE(mainWindow->pictureControl->geometry(), QRect(place.left, place.top, kPictureWidth, kPictureHeight));
         mainWindow->drawClicked();
+        const QSize device(2 * kPictureWidth, 2 * kPictureHeight);
         const QImage shot = mainWindow->pictureControl->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shot.size(), QSize(1170, 882));
+        QCOMPARE(shot.size(), device);
         const Raster *picture = Picture();
-        QCOMPARE(QSize(picture->width(), picture->height()), QSize(1170, 882));
+        QCOMPARE(QSize(picture->width(), picture->height()), device);
         int different = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
@@ -641,6 +647,64 @@ private slots:
             for (QPoint p : line.white)
                 QVERIFY2(picture->pixel(p.x(), p.y()) == qRgb(255, 255, 255), qPrintable(at(line.what, p)));
         }
+    }
+
+    // Both windows inside the screen's available area, scaled by one factor
+    // where they would not fit at the screen's scaling (run on a 1280 x 800
+    // screen at 150 % and a 1920 x 1080 one at 200 % too, offscreen and in a
+    // real X server): every control where its table puts it at that factor,
+    // in its font at that factor, inside the screen and inside its window's
+    // visible client area; the About window's "Konec" likewise; the picture
+    // rendered at the device pixels of its place, and shown 1:1 on them.
+    void fitsTheScreen()
+    {
+        const QRect available = mainWindow->screen()->availableGeometry();
+        const WindowScale scale = WindowScale::ForScreen(mainWindow->screen());
+        qInfo("available %d x %d logical pixels at %g device pixels each: scale %g", available.width(),
+              available.height(), mainWindow->devicePixelRatioF(), scale.factor());
+        aboutWindow->show();
+        aboutWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(aboutWindow));
+        const auto onScreen = [&](QWidget *w) {
+            const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
+            auto *scroll = qobject_cast<QScrollArea *>(w->window()->findChild<QScrollArea *>());
+            const QRect shown(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+            return available.contains(global) && shown.contains(global);
+        };
+        for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout}) {
+            QWidget *top = window == &kMainWindowLayout ? static_cast<QWidget *>(mainWindow) : aboutWindow;
+            QTRY_VERIFY2(available.contains(top->frameGeometry()), window->name);
+            for (const ControlLayout &row : window->controls) {
+                if (row.kind == ControlKind::MenuItem)
+                    continue;
+                auto *w = top->findChild<QWidget *>(QString::fromUtf8(row.name));
+                QVERIFY2(w, row.name);
+                QCOMPARE(w->pos(), scale(QPoint(row.left, row.top)));
+                if (row.kind != ControlKind::Label && row.kind != ControlKind::Result)
+                    QCOMPARE(w->size(), scale(QSize(row.width, row.height)));
+                if (row.kind != ControlKind::Picture)
+                    QCOMPARE(w->font().pixelSize(),
+                             scale.Font(row.fontPixels > 0 ? row.fontPixels : window->fontPixels).pixelSize());
+                if (row.kind != ControlKind::Label && row.kind != ControlKind::Result)
+                    QVERIFY2(onScreen(w), row.name);
+            }
+        }
+        QVERIFY(onScreen(aboutWindow->closeButton));
+        aboutWindow->hide();
+
+        mainWindow->drawClicked();
+        ImageControl *control = mainWindow->pictureControl;
+        const qreal ratio = control->devicePixelRatioF();
+        const Raster *picture = Picture();
+        QCOMPARE(picture->width(), qRound(control->width() * ratio));
+        QVERIFY(std::abs(picture->height() - control->height() * ratio) <= ratio);
+        // Shown as rendered: the control's own pixels are the raster's.
+        const QImage shot = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int different = 0;
+        for (int y = 0; y < std::min(shot.height(), picture->height()); ++y)
+            for (int x = 0; x < std::min(shot.width(), picture->width()); ++x)
+                different += shot.pixel(x, y) != picture->pixel(x, y);
+        QCOMPARE(different, 0);
     }
 
     void applicationTitle_data()
@@ -681,7 +745,10 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a screen is given (a configured offscreen one, or a
+    // real X server).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
     WindowTests tests;
     return QTest::qExec(&tests, argc, argv);

@@ -8,6 +8,7 @@
 #include "ui/layout_builder.h"
 #include "ui/push_button.h"
 #include "ui/window_frame.h"
+#include "ui/window_scale.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,17 +24,20 @@ AboutWindow::AboutWindow(QWidget *parent)
     setWindowTitle(QString::fromUtf8(layout.caption));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    setFont(WindowFont(layout.fontPixels));
+    // Fitted to the screen by the main window's factor.
+    const WindowScale scale = WindowScale::ForScreen(screen());
+    setFont(scale.Font(layout.fontPixels));
     setSizeGripEnabled(false);
 
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    QWidget *client = MakeScrolledClient(this, QSize(layout.contentWidth, layout.contentHeight), buttonFace);
-    BuildControls(layout, this, client);
+    QWidget *client =
+        MakeScrolledClient(this, scale(QSize(layout.content.width, layout.content.height)), buttonFace);
+    BuildControls(layout, this, client, scale);
     helpText = client->findChild<QPlainTextEdit *>(QStringLiteral("helpText"));
     closeButton = client->findChild<PushButton *>(QStringLiteral("closeButton"));
     connect(closeButton, &QPushButton::clicked, this, Guarded(this, &AboutWindow::closeClicked));
 
-    PlaceWindow(this, QPoint(layout.left, layout.top), QSize(layout.outerWidth, layout.outerHeight));
+    PlaceWindow(this, scale(QPoint(layout.left, layout.top)), scale(QSize(layout.outerWidth, layout.outerHeight)));
     helpText->setFocus();
 }
 

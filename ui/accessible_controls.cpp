@@ -13,7 +13,10 @@ namespace {
 // A label left out of what a screen reader shows: neither visible nor showing.
 class UnspokenLabelAccessible : public QAccessibleWidget {
 public:
-    explicit UnspokenLabelAccessible(QWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit UnspokenLabelAccessible(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
 
     QAccessible::State state() const override
     {

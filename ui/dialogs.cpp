@@ -2,6 +2,7 @@
 #include "ui/dialogs.h"
 
 #include "form/form_texts.h"
+#include "ui/window_frame.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -33,6 +34,7 @@ void ShowOkBox(QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QString::fromUtf8(kOkButton));
+    KeepOnScreenWhenShown(&box);
     box.exec();
 }
 
@@ -56,6 +58,7 @@ bool ConfirmQuit()
     box.button(QMessageBox::No)->setText(QString::fromUtf8(kNoButton));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    KeepOnScreenWhenShown(&box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -1,5 +1,5 @@
 // Copies the off-screen picture to the screen; all drawing happens on it, at
-// the screen's device pixel ratio, so the picture lands 1:1 on device pixels.
+// the device pixels of the control's place, so the picture lands 1:1 on them.
 #include "ui/image_control.h"
 
 #include "form/warm_up_drawing.h"
@@ -11,17 +11,29 @@
 #include <QPalette>
 #include <QTimer>
 
+#include <cstdint>
+
 namespace vrh {
 
-ImageControl::ImageControl(QSize size, QWidget *parent)
+ImageControl::ImageControl(QSize pictureSize, QSize shownSize, QWidget *parent)
     : QWidget(parent),
-      surface_(size.width(), size.height(), QtTextPainter::Instance(),
-               QGuiApplication::palette().color(QPalette::WindowText).rgb())
+      surface_(pictureSize.width(), pictureSize.height(), QtTextPainter::Instance(),
+               QGuiApplication::palette().color(QPalette::WindowText).rgb()),
+      shownWidth_(shownSize.width())
 {
-    resize(size);
+    resize(shownSize);
     // A pupil who cannot see it reaches it with Tab and hears it described.
     setFocusPolicy(Qt::StrongFocus);
-    surface_.SetScale(ScaleForRatio(devicePixelRatioF()));
+    surface_.SetScale(DeviceScale());
+}
+
+RenderScale ImageControl::DeviceScale() const
+{
+    // The ratio exactly as 1920ths, times shown over picture width: at the
+    // window's scale 1 the ratio itself.
+    const RenderScale ratio = ScaleForRatio(devicePixelRatioF());
+    return ClampedScale(std::int64_t{ratio.numerator} * shownWidth_,
+                        std::int64_t{ratio.denominator} * surface_.controlWidth());
 }
 
 void ImageControl::Refresh()
@@ -44,12 +56,12 @@ void ImageControl::paintEvent(QPaintEvent *)
         warmUpAsked_ = true;
         QTimer::singleShot(0, this, &ImageControl::WarmUp);
     }
-    surface_.SetScale(ScaleForRatio(devicePixelRatioF()));
+    surface_.SetScale(DeviceScale());
     QImage picture = PictureImage(surface_);
     if (picture.isNull())
         return;
-    const RenderScale scale = surface_.scale();
-    picture.setDevicePixelRatio(static_cast<double>(scale.numerator) / scale.denominator);
+    // One raster pixel on each device pixel, from the control's top left.
+    picture.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), picture);
 }
@@ -58,7 +70,7 @@ void ImageControl::WarmUp()
 {
     if (surface_.picture())
         return;
-    surface_.SetScale(ScaleForRatio(devicePixelRatioF()));
+    surface_.SetScale(DeviceScale());
     surface_.PrepareRaster();
     PlotSurface scratch(surface_.controlWidth(), surface_.controlHeight(), QtTextPainter::Instance());
     scratch.SetScale(surface_.scale());

@@ -1,9 +1,10 @@
 // The image control: shows the picture of its PlotSurface, rendered at the
-// screen's device pixel ratio, or lets the window's background through until
-// the first drawing or erase.
+// device pixels of its place on the screen, or lets the window's background
+// through until the first drawing or erase.
 #pragma once
 
 #include "plot/plot_surface.h"
+#include "plot/render_scale.h"
 
 #include <QWidget>
 
@@ -12,7 +13,13 @@ namespace vrh {
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
-    ImageControl(QSize size, QWidget *parent);
+    // A picture of pictureSize pixels shown shownSize logical pixels large
+    // (its size times the window's scale, rounded): rendered at the screen's
+    // device pixel ratio times shown over picture width.
+    ImageControl(QSize pictureSize, QSize shownSize, QWidget *parent);
+
+    // The scale at which the picture lands 1:1 on the device's pixels.
+    RenderScale DeviceScale() const;
 
     PlotSurface &surface() { return surface_; }
     const PlotSurface &surface() const { return surface_; }
@@ -35,6 +42,7 @@ private:
     void WarmUp();
 
     PlotSurface surface_;
+    int shownWidth_;
     bool warmUpAsked_ = false;
 };
 

@@ -19,16 +19,17 @@
 namespace vrh {
 namespace {
 
-QWidget *MakeControl(const ControlLayout &row, QWidget *client)
+QWidget *MakeControl(const ControlLayout &row, QWidget *client, const WindowScale &scale)
 {
     const QString text = QString::fromUtf8(row.text);
-    const QRect geometry(row.left, row.top, row.width, row.height);
+    const QRect geometry = scale(QRect(row.left, row.top, row.width, row.height));
     switch (row.kind) {
-    case ControlKind::Label: {
+    case ControlKind::Label:
+    case ControlKind::Result: {
         auto *label = row.spokenByNeighbour ? new UnspokenLabel(text, client) : new QLabel(text, client);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
-        label->move(row.left, row.top);
+        label->move(geometry.topLeft());
         return label;
     }
     case ControlKind::Entry: {
@@ -42,7 +43,7 @@ QWidget *MakeControl(const ControlLayout &row, QWidget *client)
         return button;
     }
     case ControlKind::Picture: {
-        auto *picture = new ImageControl(geometry.size(), client);
+        auto *picture = new ImageControl(QSize(row.width, row.height), geometry.size(), client);
         picture->move(geometry.topLeft());
         return picture;
     }
@@ -62,9 +63,9 @@ QWidget *MakeControl(const ControlLayout &row, QWidget *client)
     return nullptr;
 }
 
-void Style(QWidget *widget, const ControlLayout &row, int windowFontPixels)
+void Style(QWidget *widget, const ControlLayout &row, int windowFontPixels, const WindowScale &scale)
 {
-    widget->setFont(WindowFont(row.fontPixels > 0 ? row.fontPixels : windowFontPixels, row.bold));
+    widget->setFont(scale.Font(row.fontPixels > 0 ? row.fontPixels : windowFontPixels, row.bold));
     if (row.colour != kWindowText) {
         QPalette palette = widget->palette();
         palette.setColor(widget->foregroundRole(), QColor::fromRgb(row.colour));
@@ -84,7 +85,7 @@ void Style(QWidget *widget, const ControlLayout &row, int windowFontPixels)
 
 } // namespace
 
-void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client)
+void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client, const WindowScale &scale)
 {
     std::vector<std::pair<int, QWidget *>> tabOrder;
     for (const ControlLayout &row : layout.controls) {
@@ -94,9 +95,9 @@ void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client)
             action->setObjectName(QString::fromUtf8(row.name));
             continue;
         }
-        QWidget *widget = MakeControl(row, client);
+        QWidget *widget = MakeControl(row, client, scale);
         widget->setObjectName(QString::fromUtf8(row.name));
-        Style(widget, row, layout.fontPixels);
+        Style(widget, row, layout.fontPixels, scale);
         if (row.tabOrder >= 0)
             tabOrder.emplace_back(row.tabOrder, widget);
     }

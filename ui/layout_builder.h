@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form/window_layout.h"
+#include "ui/window_scale.h"
 
 class QWidget;
 
@@ -12,7 +13,8 @@ namespace vrh {
 // `client->findChild<QLineEdit *>("v0Field")` finds the v0 field), and puts
 // them in the table's tab order. A menu item becomes an action of `window`'s
 // menu bar (a QMainWindow's). The picture control is left disabled: it takes
-// no mouse input.
-void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client);
+// no mouse input. Every position, size and character height is the table's
+// at the window's scale; the picture keeps its own pixels.
+void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client, const WindowScale &scale);
 
 } // namespace vrh

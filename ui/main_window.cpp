@@ -14,6 +14,7 @@
 #include "ui/layout_builder.h"
 #include "ui/push_button.h"
 #include "ui/window_frame.h"
+#include "ui/window_scale.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -27,14 +28,17 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     const WindowLayout &layout = kMainWindowLayout;
+    // Fitted to the screen it opens on, all of it by one factor.
+    const WindowScale scale = WindowScale::ForScreen(screen());
     setObjectName(QString::fromUtf8(layout.name));
     setWindowTitle(QString::fromUtf8(layout.caption));
-    setFont(WindowFont(layout.fontPixels));
+    setFont(scale.Font(layout.fontPixels));
+    menuBar()->setFont(scale.Font(layout.fontPixels));
 
     const QColor menuBackground = QApplication::palette("QMenu").color(QPalette::Window);
     QWidget *client =
-        MakeScrolledClient(this, QSize(layout.contentWidth, layout.contentHeight), menuBackground);
-    BuildControls(layout, this, client);
+        MakeScrolledClient(this, scale(QSize(layout.content.width, layout.content.height)), menuBackground);
+    BuildControls(layout, this, client, scale);
 
     v0Field = client->findChild<EntryField *>(QStringLiteral("v0Field"));
     kField = client->findChild<EntryField *>(QStringLiteral("kField"));
@@ -57,7 +61,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(quitButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::quitClicked));
     connect(aboutAction, &QAction::triggered, this, Guarded(this, &MainWindow::aboutTriggered));
 
-    PlaceWindow(this, QPoint(layout.left, layout.top), QSize(layout.outerWidth, layout.outerHeight));
+    PlaceWindow(this, scale(QPoint(layout.left, layout.top)), scale(QSize(layout.outerWidth, layout.outerHeight)));
     v0Field->Enter();
     aboutWindow_ = std::make_unique<AboutWindow>();
 }
@@ -195,8 +199,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 int RunProgram(int argc, char **argv)
 {
     Application application(argc, argv);
-    // One face for everything, menu bar and message boxes included.
-    QApplication::setFont(WindowFont(kMainWindowLayout.fontPixels));
+    // One face for everything, menu bar and message boxes included, at the
+    // windows' scale.
+    QApplication::setFont(WindowScale::ForScreen(nullptr).Font(kMainWindowLayout.fontPixels));
     MainWindow window;
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window, &MainWindow::commitData);
     window.show();

@@ -7,7 +7,10 @@
 #include <QEvent>
 #include <QDialog>
 #include <QMainWindow>
+#include <QScreen>
 #include <QScrollArea>
+
+#include <algorithm>
 
 namespace vrh {
 
@@ -62,8 +65,10 @@ public:
 
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowActivate && FitOuterSize(window_, outerSize_))
+        if (event->type() == QEvent::WindowActivate && FitOuterSize(window_, outerSize_)) {
+            KeepOnScreen(window_);
             window_->removeEventFilter(this);
+        }
         return false;
     }
 
@@ -72,13 +77,54 @@ private:
     QSize outerSize_;
 };
 
+class ScreenKeeper : public QObject {
+public:
+    explicit ScreenKeeper(QWidget *window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+            KeepOnScreen(window_);
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
+// The start of a span of `length` inside [low, low + room): where it is,
+// else pushed in from the far side, else at low.
+int Inside(int at, int length, int low, int room)
+{
+    return std::max(low, std::min(at, low + room - length));
+}
+
 } // namespace
 
 void PlaceWindow(QWidget *window, QPoint position, QSize outerSize)
 {
     window->move(position);
     FitOuterSize(window, outerSize);
+    KeepOnScreen(window);
     window->installEventFilter(new OuterSizeKeeper(window, outerSize));
+}
+
+void KeepOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QPoint inside(Inside(frame.left(), frame.width(), available.left(), available.width()),
+                        Inside(frame.top(), frame.height(), available.top(), available.height()));
+    if (inside != frame.topLeft())
+        window->move(inside);
+}
+
+void KeepOnScreenWhenShown(QWidget *window)
+{
+    window->installEventFilter(new ScreenKeeper(window));
 }
 
 } // namespace vrh

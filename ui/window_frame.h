@@ -22,8 +22,18 @@ QFont WindowFont(int pixelHeight, bool bold = false);
 QWidget *MakeScrolledClient(QWidget *window, QSize contentSize, QColor background);
 
 // Places the window at position (its frame's top left) and keeps its frame
-// measuring outerSize: the window manager frames a window only once it is
-// shown, so the size is fitted again when the window is first activated.
+// measuring outerSize, inside its screen's available area: the window
+// manager frames a window only once it is shown, so the size and the place
+// are fitted again when the window is activated.
 void PlaceWindow(QWidget *window, QPoint position, QSize outerSize);
+
+// Moves the window so that its frame lies inside its screen's available
+// area (its top left inside where the frame is larger).
+void KeepOnScreen(QWidget *window);
+
+// Keeps a window that places itself (a message box) inside its screen's
+// available area whenever it is shown and once the window manager has
+// framed it.
+void KeepOnScreenWhenShown(QWidget *window);
 
 } // namespace vrh

@@ -22,7 +22,7 @@
   const errorIcon = byId("error-icon");
   const confirmBox = byId("confirm-box");
   const aboutBox = byId("about-window");
-  const memo = byId("help-text");
+  const helpText = byId("help-text");
 
   let vrh = null;            // the module, once it is ready
   let pictureShown = false;  // a picture is on the screen: leaving asks first
@@ -67,6 +67,7 @@
   // rebuild the tree under the focus, so that Orca reads only the focused OK
   // button (Firefox) or nothing (Chromium). The text goes into the region a
   // moment after the box is open, as a change that the region tells.
+  let boxTelling = 0;
   function showBox(text, isError) {
     openDialog(messageBox, () => {
       messageText.textContent = text;
@@ -79,10 +80,11 @@
       // tells it first.
       const told = actionAnnouncement ? `${actionAnnouncement} ${text}` : text;
       actionAnnouncement = null;
-      setTimeout(() => announce(told, messageNews), BOX_SETTLING_MS);
+      boxTelling = setTimeout(() => announce(told, messageNews), BOX_SETTLING_MS);
     });
   }
   messageBox.addEventListener("close", () => {
+    clearTimeout(boxTelling);
     const field = messageBox.dataset.focusAfter ? byId(messageBox.dataset.focusAfter) : null;
     if (field) enterField(field);
     nextDialog();
@@ -104,7 +106,7 @@
 
   // The About window: Escape closes nothing, only its "Konec" does; the
   // focus comes back where it was left.
-  let aboutFocus = memo;
+  let aboutFocus = helpText;
   aboutBox.addEventListener("keydown", (event) => {
     if (event.key === "Escape") event.preventDefault();
   });
@@ -117,10 +119,10 @@
     openDialog(aboutBox, () => {});
     aboutFocus = focus;
     focus.focus();
-    if (focus === memo && !memo.dataset.entered) {
-      memo.dataset.entered = "1";
-      memo.setSelectionRange(0, 0);
-      memo.scrollTop = 0;
+    if (focus === helpText && !helpText.dataset.entered) {
+      helpText.dataset.entered = "1";
+      helpText.setSelectionRange(0, 0);
+      helpText.scrollTop = 0;
     }
   }
 

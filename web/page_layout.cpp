@@ -11,9 +11,10 @@
 //
 // On the page every measure is a number of design pixels times --u, the
 // CSS length of one design pixel. Fitted (the page's usual look), --u fits
-// the whole window with its frame into the viewport; on a narrow portrait
-// screen the narrow arrangement takes over; with ?scale=1 (class "classic"
-// on <html>) --u is one CSS pixel, the desktop's size.
+// the whole window with its frame into the viewport; on a phone, a screen
+// whose short side is under kPhoneMaxShortSide, the table's arrangement for
+// a phone held upright or held sideways takes over; with ?scale=1 (class
+// "classic" on <html>) --u is one CSS pixel, the desktop's size.
 #include "form/window_layout.h"
 
 #include <algorithm>
@@ -32,11 +33,15 @@ namespace {
 // outer size of the table is the desktop's frame; the page draws its own.
 constexpr int kTitleBarHeight = 22;
 constexpr int kMenuBarHeight = 21;
+// On a phone the menu bar's item is a touch target: 24 design pixels inside
+// the bar's border.
+constexpr int kPhoneMenuBarHeight = 25;
 constexpr int kBorder = 1;
 // Space kept around the window when it is fitted to the viewport.
 constexpr int kFitMargin = 8;
-// Below this viewport width a portrait screen gets the narrow arrangement.
-constexpr int kNarrowMaxWidth = 600;
+// A viewport whose short side is under this is a phone's: it gets the
+// arrangement for a phone held upright or held sideways.
+constexpr int kPhoneMaxShortSide = 600;
 
 std::string Escaped(const std::string &text)
 {
@@ -93,11 +98,11 @@ std::string ControlHtml(const ControlLayout &row)
     const std::string text = Escaped(row.text);
     const std::string name = Escaped(row.accessibleName);
     switch (row.kind) {
+    case ControlKind::Result:
+        // Read out with its name and unit; a drawing tells the new results
+        // at once itself, so the label is not a live region.
+        return "<output id=\"" + id + "\" class=\"label result\" aria-live=\"off\">" + text + "</output>";
     case ControlKind::Label:
-        // A red result: read out with its name and unit; a drawing tells the
-        // new results at once itself, so the label is not a live region.
-        if (row.colour != kWindowText && row.bold)
-            return "<output id=\"" + id + "\" class=\"label result\" aria-live=\"off\">" + text + "</output>";
         return "<div id=\"" + id + "\" class=\"label\"" + (row.spokenByNeighbour ? " aria-hidden=\"true\"" : "") +
                ">" + text + "</div>";
     case ControlKind::Entry:
@@ -158,23 +163,21 @@ std::string MenuHtml(const WindowLayout &window)
     return html;
 }
 
-// A window's outer size on the page, in design pixels.
-int OuterWidth(const WindowLayout &window)
-{
-    return window.outerWidth;
-}
-int OuterHeight(const WindowLayout &window)
-{
-    return window.outerHeight;
-}
 bool HasMenu(const WindowLayout &window)
 {
     return std::any_of(window.controls.begin(), window.controls.end(),
                        [](const ControlLayout &row) { return row.kind == ControlKind::MenuItem; });
 }
-int NarrowOuterHeight(const WindowLayout &window)
+
+// The window's outer height on a phone: its frame and its client area.
+int PhoneOuterHeight(const WindowLayout &window, Phone phone)
 {
-    return kTitleBarHeight + (HasMenu(window) ? kMenuBarHeight : 0) + window.narrowHeight;
+    return kTitleBarHeight + (HasMenu(window) ? kPhoneMenuBarHeight : 0) + ExtentOn(window, phone).height;
+}
+
+bool IsLabel(ControlKind kind)
+{
+    return kind == ControlKind::Label || kind == ControlKind::Result;
 }
 
 std::string Place(int left, int top, int width, int height)
@@ -191,14 +194,14 @@ std::string WindowCss(const WindowLayout &window)
 {
     std::string css;
     const std::string windowId = "#" + KebabCase(window.name);
-    css += windowId + " { width: " + U(OuterWidth(window)) + "; height: " + U(OuterHeight(window)) +
+    css += windowId + " { width: " + U(window.outerWidth) + "; height: " + U(window.outerHeight) +
            "; font-size: " + U(window.fontPixels) + "; }\n";
-    css += windowId + " .client { min-width: " + U(window.contentWidth) + "; min-height: " +
-           U(window.contentHeight) + "; }\n";
+    css += windowId + " .client { min-width: " + U(window.content.width) + "; min-height: " +
+           U(window.content.height) + "; }\n";
     for (const ControlLayout &row : window.controls) {
         if (row.kind == ControlKind::MenuItem)
             continue;
-        const bool sized = row.kind != ControlKind::Label;
+        const bool sized = !IsLabel(row.kind);
         css += "#" + Id(row) + " { " +
                Place(row.left, row.top, sized ? row.width : 0, sized ? row.height : 0) +
                " font-size: " + U(row.fontPixels > 0 ? row.fontPixels : window.fontPixels) + ";";
@@ -213,18 +216,24 @@ std::string WindowCss(const WindowLayout &window)
     return css;
 }
 
-std::string NarrowCss(const WindowLayout &window)
+std::string PhoneCss(const WindowLayout &window, Phone phone)
 {
     std::string css;
-    const std::string windowId = "#" + KebabCase(window.name);
-    css += "  " + windowId + " { width: " + U(window.narrowWidth) + "; height: " + U(NarrowOuterHeight(window)) +
+    // Only fitted: with ?scale=1 the window keeps the desktop's arrangement.
+    const std::string windowId = "html.fitted #" + KebabCase(window.name);
+    const Extent &client = ExtentOn(window, phone);
+    css += "  " + windowId + " { width: " + U(client.width) + "; height: " + U(PhoneOuterHeight(window, phone)) +
            "; }\n";
-    css += "  " + windowId + " .client { min-width: " + U(window.narrowWidth) + "; min-height: " +
-           U(window.narrowHeight) + "; }\n";
-    for (const NarrowPlace &place : window.narrowPlaces) {
-        const ControlLayout &row = ControlNamed(window, place.name);
-        css += "  #" + Id(row) + " { " + Place(place.left, place.top, place.width, place.height);
-        if (row.kind == ControlKind::Label && place.width > 0)
+    css += "  " + windowId + " .client { min-width: " + U(client.width) + "; min-height: " + U(client.height) +
+           "; }\n";
+    for (const ControlLayout &row : window.controls) {
+        if (row.kind == ControlKind::MenuItem)
+            continue;
+        const PhonePlace &place = PlaceOn(row, phone);
+        css += "  html.fitted #" + Id(row) + " { " + Place(place.left, place.top, place.width, place.height);
+        if (place.fontPixels > 0)
+            css += " font-size: " + U(place.fontPixels) + ";";
+        if (IsLabel(row.kind) && place.width > 0)
             css += " white-space: normal;";
         css += " }\n";
     }
@@ -239,29 +248,41 @@ std::string FitUnit(int width, int height, int margin, const char *viewportHeigh
            "))";
 }
 
+// The rule that fits one design pixel to the viewport, with the dynamic
+// viewport height where the browser knows it (a phone's toolbars come and
+// go), indented as it stands.
+std::string FitRule(int width, int height, int margin, const std::string &indent)
+{
+    return indent + "html.fitted { --u: " + FitUnit(width, height, margin, "100vh") + "; }\n" + indent +
+           "@supports (height: 100dvh) { html.fitted { --u: " + FitUnit(width, height, margin, "100dvh") +
+           "; } }\n";
+}
+
 std::string LayoutCss()
 {
     const WindowLayout &main = kMainWindowLayout;
     std::string css = "/* Generated from the windows' layout tables (web/page_layout.cpp). */\n";
     css += ":root { --u: 1px; --title-bar: " + U(kTitleBarHeight) + "; --menu-bar: " + U(kMenuBarHeight) +
-           "; --border: " + U(kBorder) + "; }\n";
-    for (const char *height : {"100vh", "100dvh"}) {
-        const std::string rule = "html.fitted { --u: " +
-                                 FitUnit(OuterWidth(main), OuterHeight(main), kFitMargin, height) + "; }\n";
-        css += std::string(height) == "100vh" ? rule : "@supports (height: 100dvh) {\n  " + rule + "}\n";
-    }
+           "; --border: " + U(kBorder) + "; --window-font: " + U(main.fontPixels) + "; }\n";
+    css += FitRule(main.outerWidth, main.outerHeight, kFitMargin, "");
     css += WindowCss(main) + WindowCss(kAboutWindowLayout);
-    // A phone held upright: the narrow arrangement, as wide as the screen.
-    css += "@media (orientation: portrait) and (max-width: " + std::to_string(kNarrowMaxWidth) + "px) {\n";
-    for (const char *height : {"100vh", "100dvh"}) {
-        const std::string rule = "html.fitted { --u: " +
-                                 FitUnit(main.narrowWidth, NarrowOuterHeight(main), 0, height) + "; }\n";
-        css += std::string(height) == "100vh" ? "  " + rule : "  @supports (height: 100dvh) { " + rule + "  }\n";
-    }
-    // Across the whole width: no side borders, and the window at the top.
+    const std::string shortSide = std::to_string(kPhoneMaxShortSide) + "px";
+    // A phone held upright: the window across the whole width, at the top.
+    const std::string phoneMenuBar = "  html.fitted { --menu-bar: " + U(kPhoneMenuBarHeight) + "; }\n";
+    css += "@media (orientation: portrait) and (max-width: " + shortSide + ") {\n";
+    css += phoneMenuBar;
+    css += FitRule(main.upright.width, PhoneOuterHeight(main, Phone::Upright), 0, "  ");
     css += "  html.fitted body { align-items: flex-start; }\n";
     css += "  html.fitted .window { border-left-width: 0; border-right-width: 0; }\n";
-    css += NarrowCss(main) + NarrowCss(kAboutWindowLayout);
+    css += PhoneCss(main, Phone::Upright) + PhoneCss(kAboutWindowLayout, Phone::Upright);
+    css += "}\n";
+    // A phone held sideways: the window across the whole height, and as
+    // wide as the screen lets it be.
+    css += "@media (orientation: landscape) and (max-height: " + shortSide + ") {\n";
+    css += phoneMenuBar;
+    css += FitRule(main.sideways.width, PhoneOuterHeight(main, Phone::Sideways), 0, "  ");
+    css += "  html.fitted .window { border-width: 0; }\n";
+    css += PhoneCss(main, Phone::Sideways) + PhoneCss(kAboutWindowLayout, Phone::Sideways);
     css += "}\n";
     return css;
 }
@@ -270,19 +291,22 @@ std::string LayoutJson()
 {
     std::ostringstream out;
     out << "{\n  \"frame\": {\"titleBar\": " << kTitleBarHeight << ", \"menuBar\": " << kMenuBarHeight
-        << ", \"border\": " << kBorder << ", \"fitMargin\": " << kFitMargin << ", \"narrowMaxWidth\": "
-        << kNarrowMaxWidth << "},\n  \"windows\": [";
+        << ", \"phoneMenuBar\": " << kPhoneMenuBarHeight << ", \"border\": " << kBorder
+        << ", \"fitMargin\": " << kFitMargin << ", \"phoneMaxShortSide\": " << kPhoneMaxShortSide
+        << "},\n  \"windows\": [";
     bool firstWindow = true;
     for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout}) {
         out << (firstWindow ? "\n" : ",\n") << "    {\"name\": " << JsonString(window->name)
             << ", \"id\": " << JsonString(KebabCase(window->name)) << ", \"caption\": " << JsonString(window->caption)
             << ", \"outerWidth\": " << window->outerWidth << ", \"outerHeight\": " << window->outerHeight
-            << ", \"narrowWidth\": " << window->narrowWidth << ", \"narrowHeight\": " << window->narrowHeight
+            << ", \"content\": [" << window->content.width << ", " << window->content.height << "]"
+            << ", \"upright\": [" << window->upright.width << ", " << window->upright.height << "]"
+            << ", \"sideways\": [" << window->sideways.width << ", " << window->sideways.height << "]"
             << ", \"fontPixels\": " << window->fontPixels << ", \"controls\": [";
         firstWindow = false;
         bool first = true;
         for (const ControlLayout &row : window->controls) {
-            static const char *const kinds[] = {"label", "entry", "button", "picture", "textBox", "menuItem"};
+            static const char *const kinds[] = {"label", "result", "entry", "button", "picture", "textBox", "menuItem"};
             out << (first ? "\n" : ",\n") << "      {\"name\": " << JsonString(row.name)
                 << ", \"id\": " << JsonString(Id(row)) << ", \"kind\": \"" << kinds[static_cast<int>(row.kind)]
                 << "\", \"left\": " << row.left << ", \"top\": " << row.top << ", \"width\": " << row.width
@@ -293,9 +317,12 @@ std::string LayoutJson()
                 << (row.background != kNoBackground ? JsonString(Colour(row.background)) : "null")
                 << ", \"tabOrder\": " << row.tabOrder << ", \"accessibleName\": " << JsonString(row.accessibleName);
             if (row.kind != ControlKind::MenuItem) {
-                const NarrowPlace &place = NarrowPlaceOf(*window, row.name);
-                out << ", \"narrow\": [" << place.left << ", " << place.top << ", " << place.width << ", "
-                    << place.height << "]";
+                for (const Phone phone : kPhones) {
+                    const PhonePlace &place = PlaceOn(row, phone);
+                    out << (phone == Phone::Upright ? ", \"upright\": [" : ", \"sideways\": [") << place.left
+                        << ", " << place.top << ", " << place.width << ", " << place.height << ", "
+                        << place.fontPixels << "]";
+                }
             }
             out << "}";
             first = false;

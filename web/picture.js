@@ -30,7 +30,7 @@ const VrhPicture = (() => {
     // The raster's height is its width's scale times the picture's
     // height, rounded: shown at exactly that many device pixels (less than
     // one away from the layout's height), no pixel is stretched.
-    canvas.style.height = `${height / (window.devicePixelRatio || 1)}px`;
+    if (shownWidth > 0) canvas.style.height = `${(height * shownWidth) / width}px`;
     canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
   }
 
@@ -44,13 +44,24 @@ const VrhPicture = (() => {
   // ---- The display's size and density ----------------------------------
 
   let module = null;
+  // The canvas's displayed width in CSS pixels, as last told to the module.
+  let shownWidth = 0;
 
-  function display() {
-    return { cssWidth: canvas.getBoundingClientRect().width, devicePixelRatio: window.devicePixelRatio || 1 };
+  // Device pixels per CSS pixel as the screen shows the page now: the
+  // density (a browser zoom changes it) times a pinch zoom's magnification.
+  function deviceRatio() {
+    const pinch = window.visualViewport ? window.visualViewport.scale : 1;
+    return (window.devicePixelRatio || 1) * (pinch > 0 ? pinch : 1);
   }
 
-  // Tells the module the canvas's current displayed width and the screen's
-  // density; it renders the picture again at that scale when it changed.
+  function display() {
+    shownWidth = canvas.getBoundingClientRect().width;
+    return { cssWidth: shownWidth, devicePixelRatio: deviceRatio() };
+  }
+
+  // Tells the module the canvas's current displayed width and the device
+  // pixels per CSS pixel; it renders the picture again at that scale when it
+  // changed.
   function rescale() {
     if (!module) return;
     const { cssWidth, devicePixelRatio } = display();
@@ -69,12 +80,14 @@ const VrhPicture = (() => {
   }
 
   // Called by the module when it first shows a picture: from then on it
-  // hears of every change, and gets the display as it is now.
+  // hears of every change, a pinch zoom's too (the visual viewport's
+  // resize), and gets the display as it is now.
   function watchDisplay(instance) {
     if (!module) {
       module = instance;
       watchDensity();
       window.addEventListener("resize", rescale);
+      if (window.visualViewport) window.visualViewport.addEventListener("resize", rescale);
     }
     return display();
   }

@@ -226,10 +226,11 @@ class Pupil:
     has closed (in a browser it may not: Firefox rebuilds the tree under the
     closing box, and Orca takes the new focus silently)."""
 
-    def __init__(self, test, field_role, focus_told_after_box):
+    def __init__(self, test, field_role, focus_told_after_box, first_drawing_words=None):
         self.test = test
         self.field_role = field_role
         self.focus_told_after_box = focus_told_after_box
+        self.first_drawing_words = first_drawing_words
 
     def close_box(self, focus):
         self.press("Return", "the box closed", [focus if self.focus_told_after_box else "return"])
@@ -243,10 +244,13 @@ class Pupil:
         return reader.heard()
 
     def move_to(self, name, key="Tab", presses=12):
-        """Tab (or shift+Tab) until Orca says the control's name."""
-        for _ in range(presses):
+        """Tab (or shift+Tab) until Orca says the control's name; back the
+        other way if it was passed (a browser that has just loaded the page
+        may leave one focus unsaid, and Tab goes on into its own bars)."""
+        back = "Tab" if key == "shift+Tab" else "shift+Tab"
+        for press in [key] * presses + [back] * 2 * presses:
             reader.begin()
-            keys(key)
+            keys(press)
             reader.settle()
             if any(utterance.startswith(name) for utterance in reader.heard()):
                 return reader.heard()
@@ -265,6 +269,8 @@ class Pupil:
         # The first drawing, with the initial inputs.
         self.move_to("Kreslení")
         heard = self.press("Return", "the first drawing", [RESULTS, REFERENCE])
+        if self.first_drawing_words:
+            self.test.assertEqual(heard, self.first_drawing_words)
         self.said_once(heard, RESULTS, "the first drawing")
         self.said_once(heard, REFERENCE, "the first drawing")
 
@@ -332,7 +338,8 @@ class DesktopTest(unittest.TestCase):
         # At start the focus is in v0, its whole text selected and read.
         reader.expect(["Zadejte v0 text", "10 selected"], "the program's start")
         reader.settle()
-        Pupil(self, "text", True).walk()
+        # Word for word, as the README quotes it.
+        Pupil(self, "text", True, ["return", f"notification {RESULTS}. {REFERENCE}"]).walk()
 
 
 class PageTest:

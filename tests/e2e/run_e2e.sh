@@ -36,8 +36,9 @@ import -window root "$work/start.png"
 read -r ox oy < <("$check" origin "$work/start.png")
 echo "content origin: $ox $oy"
 
-# "Kreslení" at (8, 304), 73 x 33: click its middle.
-xdotool mousemove $((ox + 44)) $((oy + 320)) click 1
+# "Kreslení": click its middle.
+read -r cx cy < <("$check" centre drawButton)
+xdotool mousemove $((ox + cx)) $((oy + cy)) click 1
 sleep 1
 import -window root "$work/drawn.png"
 "$check" plot "$work/drawn.png" "$ox" "$oy"

@@ -4,6 +4,12 @@
 //   screen_check plot SHOT X Y     checks the picture drawn with the initial
 //                                  inputs at content origin (X, Y): axes,
 //                                  marks, the curve's top and its even stroke
+//   screen_check centre NAME       prints the centre "X Y" of the main
+//                                  window's control NAME in the client area
+// Where the controls stand comes from the main window's layout table.
+#include "form/window_layout.h"
+#include "throw/frame.h"
+
 #include <QGuiApplication>
 #include <QImage>
 
@@ -23,11 +29,12 @@ int Fail(const char *what, int x = -1, int y = -1)
 
 int Origin(const QImage &shot)
 {
-    // The title label is the topmost, leftmost silver area; it sits at (224, 0).
+    // The title label is the topmost, leftmost silver area.
+    const vrh::ControlLayout &title = vrh::ControlNamed(vrh::kMainWindowLayout, "titleLabel");
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
             if (shot.pixel(x, y) == kSilver && x + 40 < shot.width() && shot.pixel(x + 40, y) == kSilver) {
-                std::printf("%d %d\n", x - 224, y);
+                std::printf("%d %d\n", x - title.left, y - title.top);
                 return 0;
             }
     return Fail("no title label on the screen");
@@ -35,18 +42,20 @@ int Origin(const QImage &shot)
 
 int Plot(const QImage &shot, int ox, int oy)
 {
-    const int px = ox + 184, py = oy + 64; // the picture's top left
+    const vrh::ControlLayout &picture = vrh::ControlNamed(vrh::kMainWindowLayout, "picture");
+    const int px = ox + picture.left, py = oy + picture.top; // the picture's top left
+    const int axis = vrh::TimeAxisRow(vrh::GeometryForControl(vrh::kPictureWidth, vrh::kPictureHeight));
     auto black = [&](int x, int y) { return shot.pixel(px + x, py + y) == kBlack; };
     for (int x = 0; x < 565; x += 7)
-        if (!black(x, 382) && !(x >= 36 && x <= 44))
-            return Fail("time axis not black at row 382", x, 382);
+        if (!black(x, axis) && !(x >= 36 && x <= 44))
+            return Fail("time axis not black", x, axis);
     for (int column : {40, 258, 476}) {
-        for (int y = 377; y <= 386; ++y)
+        for (int y = axis - 5; y <= axis + 4; ++y)
             if (!black(column, y))
                 return Fail("tick mark missing", column, y);
-        if (black(column + 1, 378) || black(column - 1, 378))
-            if (column != 40)
-                return Fail("tick mark wider than a pixel", column, 378);
+        if (black(column + 1, axis - 4) || black(column - 1, axis - 4))
+            if (column != vrh::kTimeOriginColumn)
+                return Fail("tick mark wider than a pixel", column, axis - 4);
     }
     bool top = false, above = false;
     for (int x = 100; x < 350; ++x) {
@@ -59,7 +68,7 @@ int Plot(const QImage &shot, int ox, int oy)
     // run of it is at least 3 pixels high (runs cut by the area's edges aside).
     for (int x = 100; x < 400; ++x) {
         int run = 0;
-        for (int y = 30; y <= 376; ++y) {
+        for (int y = 30; y < axis - 5; ++y) {
             if (black(x, y)) {
                 ++run;
                 continue;
@@ -78,7 +87,12 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     if (argc < 3)
-        return Fail("usage: screen_check origin|plot SHOT [X Y]");
+        return Fail("usage: screen_check origin|plot SHOT [X Y] | centre NAME");
+    if (std::strcmp(argv[1], "centre") == 0) {
+        const vrh::ControlLayout &control = vrh::ControlNamed(vrh::kMainWindowLayout, argv[2]);
+        std::printf("%d %d\n", control.left + control.width / 2, control.top + control.height / 2);
+        return 0;
+    }
     const QImage shot = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     if (shot.isNull())
         return Fail("cannot read the screenshot");

@@ -49,7 +49,9 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 if len(sys.argv) > 1:
     os.environ["VRH_SITE"] = sys.argv[1]
 
-from page_driver import PICTURE_HEIGHT, PICTURE_WIDTH, Browser, site_dir  # noqa: E402
+from page_driver import Browser, picture_size, site_dir  # noqa: E402
+
+PICTURE_WIDTH, PICTURE_HEIGHT = picture_size()
 
 RATES = (1, 4)
 LOADS = 9            # page loads per kind of ready, per page

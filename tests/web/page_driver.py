@@ -1,7 +1,8 @@
-"""The page in Debian's headless Chromium, for the page's tests and its
-benchmark: a local web server for the site, a fresh browser profile, and the
-few things a test does on the page (press a button, answer a dialog, read the
-picture's pixels), each through the page as a person would use it.
+"""The page in Debian's headless Chromium, for the page's tests, the engine
+tests' Chromium and the page's benchmark: the one way they start Chromium
+(chromium_driver), a local web server for the site, a fresh browser profile,
+and the few things a test does on the page (press a button, answer a dialog,
+read the picture's pixels), each through the page as a person would use it.
 
 Settings come from the environment:
   VRH_SITE             the assembled site (build/web/site)
@@ -25,6 +26,7 @@ from selenium.common.exceptions import UnexpectedAlertPresentException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
+# Debian's chromium and chromium-driver.
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 
@@ -33,16 +35,47 @@ def site_dir():
     return pathlib.Path(os.environ.get("VRH_SITE", "build/web/site")).resolve()
 
 
+@functools.cache
+def layout_tables():
+    """The windows' layout tables as the page's build wrote them (layout.json
+    beside the site)."""
+    return json.loads((site_dir().parent / "layout.json").read_text(encoding="utf-8"))
+
+
+def layout_window(name):
+    """A window's layout table."""
+    return next(w for w in layout_tables()["windows"] if w["name"] == name)
+
+
 def picture_size():
-    """The picture's own size in pixels, from the main window's layout table
-    as the page's build wrote it (layout.json beside the site)."""
-    tables = json.loads((site_dir().parent / "layout.json").read_text(encoding="utf-8"))
-    window = next(w for w in tables["windows"] if w["name"] == "mainWindow")
-    picture = next(c for c in window["controls"] if c["kind"] == "picture")
+    """The picture's own size in pixels, (width, height), from the main window's table."""
+    picture = next(c for c in layout_window("mainWindow")["controls"] if c["name"] == "picture")
     return picture["width"], picture["height"]
 
 
-PICTURE_WIDTH, PICTURE_HEIGHT = picture_size()
+def chromium_driver(arguments=(), prompts="accept", mobile=None, log=False):
+    """Headless Chromium with a fresh profile of its own, through
+    chromedriver: (driver, profile folder, to be removed after quitting).
+    `arguments` are Chromium's further switches; `mobile` is chromedriver's
+    mobileEmulation; `prompts` answers a leave-page prompt left open (so
+    that the next page loads); `log` keeps the browser's console."""
+    profile = tempfile.mkdtemp(prefix="vrh-chromium-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--disable-extensions", "--lang=cs", f"--user-data-dir={profile}", *arguments):
+        options.add_argument(argument)
+    if mobile:
+        options.add_experimental_option("mobileEmulation", mobile)
+    options.set_capability("unhandledPromptBehavior", prompts)
+    if log:
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    try:
+        return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options), profile
+    except BaseException:
+        shutil.rmtree(profile, ignore_errors=True)
+        raise
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -72,20 +105,10 @@ class Browser:
     """One headless Chromium with a profile of its own."""
 
     def __init__(self, prompts="accept", scale=None, width=1000, height=800):
-        self.profile = tempfile.mkdtemp(prefix="vrh-chromium-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                         "--disable-extensions", "--lang=cs",
-                         f"--user-data-dir={self.profile}", f"--window-size={width},{height}"):
-            options.add_argument(argument)
+        arguments = [f"--window-size={width},{height}"]
         if scale:
-            options.add_argument(f"--force-device-scale-factor={scale}")
-        # "accept": a leave-page prompt left open by a test lets the next page load.
-        options.set_capability("unhandledPromptBehavior", prompts)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+            arguments.append(f"--force-device-scale-factor={scale}")
+        self.driver, self.profile = chromium_driver(arguments, prompts, log=True)
 
     def emulate(self, width, height, ratio, touch):
         """The screen of a device: its viewport in CSS pixels, its device
@@ -212,7 +235,7 @@ class Browser:
     # ---- The picture -----------------------------------------------------
 
     def canvas_scale(self):
-        return self.js("return document.getElementById('picture').width;") // PICTURE_WIDTH
+        return self.js("return document.getElementById('picture').width;") // picture_size()[0]
 
     def picture_visible(self):
         return self.js("return getComputedStyle(document.getElementById('picture')).visibility === 'visible';")
@@ -232,7 +255,7 @@ class Browser:
         return tuple(self.js(
             "const c = document.getElementById('picture'); const s = c.width / arguments[2];"
             "return [...c.getContext('2d').getImageData(Math.floor((arguments[0] + 0.5) * s),"
-            "  Math.floor((arguments[1] + 0.5) * s), 1, 1).data];", x, y, PICTURE_WIDTH))
+            "  Math.floor((arguments[1] + 0.5) * s), 1, 1).data];", x, y, picture_size()[0]))
 
     def run_steps(self, steps):
         """Runs a sequence of desktop_picture steps on the page; the dialogs

@@ -7,7 +7,6 @@ density changes.
 
 Run by run_web_tests.sh with VRH_SITE and VRH_DESKTOP_PICTURE set."""
 
-import json
 import unittest
 import urllib.request
 
@@ -15,7 +14,9 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from page_driver import PICTURE_HEIGHT, PICTURE_WIDTH, Browser, SiteServer, desktop_picture, site_dir
+from page_driver import Browser, SiteServer, desktop_picture, layout_window, picture_size, site_dir
+
+PICTURE_WIDTH, PICTURE_HEIGHT = picture_size()
 
 BLACK = (0, 0, 0, 255)
 RED = (255, 0, 0, 255)
@@ -33,12 +34,6 @@ AXIS_PIXEL = (10, 382)
 def file_url(query="?scale=1"):
     """The page from the site's folder; by default at the desktop's size."""
     return (site_dir() / "index.html").as_uri() + query
-
-
-def layout_window(name):
-    """A window's layout table, as the page's build wrote it (layout.json)."""
-    tables = json.loads((site_dir().parent / "layout.json").read_text(encoding="utf-8"))
-    return next(w for w in tables["windows"] if w["name"] == name)
 
 
 def css_rgb(hex_colour):
@@ -219,14 +214,14 @@ class StartAndLayout(PageTest):
             "    e.tagName !== 'OUTPUT' ? e.value : e.textContent, font: s.fontSize, weight: s.fontWeight,"
             "    family: s.fontFamily, colour: s.color, background: s.backgroundColor}; }"
             "return r;", window["id"], [c["id"] for c in controls])
-        tags = {"label": {"div", "output"}, "entry": {"input"}, "button": {"button"}, "picture": {"canvas"},
+        tags = {"label": {"div"}, "result": {"output"}, "entry": {"input"}, "button": {"button"}, "picture": {"canvas"},
                 "textBox": {"textarea"}}
         for control in controls:
             with self.subTest(control["name"]):
                 got = seen[control["id"]]
                 left, top, width, height = got["box"]
                 self.assertEqual((left, top), (control["left"], control["top"]))
-                if control["kind"] != "label":
+                if control["kind"] not in ("label", "result"):
                     self.assertEqual((width, height), (control["width"], control["height"]))
                 self.assertIn(got["tag"], tags[control["kind"]])
                 if control["kind"] != "picture":
@@ -418,6 +413,15 @@ class ScreenReader(PageTest):
                     self.assertEqual(picture["description"], " ".join(sentences))
                 self.assertEqual(self.page.accessible("#announcement")["texts"], [news] if news else [])
 
+    def test_announcement_leaves_nothing_for_browse_mode(self):
+        # Told once: the words go from the region after a while, so that a
+        # pupil who reads the page does not meet them beside the picture's
+        # description.
+        self.page.run_steps(["draw"])
+        self.assertNotEqual(self.page.js("return document.getElementById('announcement').textContent"), "")
+        self.page.wait_for("return document.getElementById('announcement').textContent === ''", timeout=30,
+                           what="the announcement emptied")
+
     def test_announcements_are_polite_and_results_are_not_live(self):
         self.assertEqual(self.page.accessible("#announcement")["properties"].get("live"), "polite")
         for result in ("#time-to-top-result", "#top-height-result"):
@@ -599,7 +603,7 @@ class HighDensityScreen(unittest.TestCase):
         # Three piled curves at ratio 1, then the screen's ratio becomes 1.5
         # (as a zoom or another screen would make it): the canvas takes
         # 878 x 662 device pixels, and the picture is the desktop's at
-        # 878 / 585, drawn afresh at that scale.
+        # 878 / 585 (the picture's width), drawn afresh at that scale.
         browser = Browser()
         self.addCleanup(browser.quit)
         steps = ["v0=10", "k=0.008", "draw", "new", "k=0", "draw", "new", "k=0.1", "draw"]
@@ -610,7 +614,7 @@ class HighDensityScreen(unittest.TestCase):
         # Headless, the resize reaches the page with the next frames drawn.
         browser.driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]));")
         browser.wait_for("return document.getElementById('picture').width === 878", what="the canvas at ratio 1.5")
-        desktop, rgb = desktop_picture(["scale=878/585", *steps])
+        desktop, rgb = desktop_picture([f"scale=878/{PICTURE_WIDTH}", *steps])
         width, height, rgba = browser.picture_rgba()
         self.assertEqual((width, height), (878, 662))
         different = pixels_unlike(rgba, rgb, width, height, desktop["boxes"])
@@ -763,7 +767,7 @@ def axis_thickness(page, axis):
     """Device pixels across an axis: the time axis down the column of picture
     pixel x = 10, the height axis along the row of picture pixel y = 100."""
     return page.js(
-        "const c = document.getElementById('picture'); const s = c.width / 585;"
+        "const c = document.getElementById('picture'); const s = c.width / arguments[1];"
         "const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
         "const dark = (x, y) => { const i = 4 * (y * c.width + x); return d[i + 3] === 255 && d[i] < 128 &&"
         "  d[i + 1] < 128 && d[i + 2] < 128; };"
@@ -772,7 +776,7 @@ def axis_thickness(page, axis):
         "  for (let y = Math.floor(372 * s); y < Math.ceil(392 * s); y++) if (dark(x, y)) n++; }"
         "else { const y = Math.floor(100 * s);"
         "  for (let x = Math.floor(30 * s); x < Math.ceil(50 * s); x++) if (dark(x, y)) n++; }"
-        "return n;", axis)
+        "return n;", axis, PICTURE_WIDTH)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,8 @@ package's.
     page.picture()                      # the canvas's pixels (Picture)
     page.shoot(path)                    # the viewport as PNG, in device pixels, after the next frame
     page.screen_facts()                 # what the page sees: density, viewport, touch, pointer
+    page.zoom()                         # zooms in as a person would in that engine
+    page.zoom(back=True)                # and back to the page's own size
     page.close()
 
 Elements are named by the keys of cases.json's "elements", the one table of
@@ -31,6 +33,14 @@ What each engine emulates of a screen (see screen_facts()):
   webkit    viewport (the window's size, down to a phone's width), whole
             device pixel ratios through GDK_SCALE at launch; neither mobile
             nor touch.
+How each engine zooms (zoom()):
+  chromium  a pinch to twice the size (DevTools' page scale: the visual
+            viewport's scale).
+  firefox   a browser zoom to twice the size, as the page sees one: half the
+            viewport, twice the device pixel ratio.
+  webkit    Ctrl and + pressed twice on the MiniBrowser's window (xdotool):
+            its page zoom, of which WebKitGTK tells the page only the
+            smaller viewport (the ratio stays).
 Native alert/confirm prompts: the page has none (its dialogs are <dialog>
 elements); the prompt before leaving a drawn picture is accepted by open().
 """
@@ -39,28 +49,29 @@ import base64
 import json
 import os
 import pathlib
-import select
 import shutil
+import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 from selenium import webdriver
 from selenium.common.exceptions import UnexpectedAlertPresentException
-from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+import page_driver  # noqa: E402  (tests/web: the one way of starting Chromium)
+
 TABLE = json.loads((HERE / "cases.json").read_text(encoding="utf-8"))
 ELEMENTS = TABLE["elements"]
 
 ENGINES = ("chromium", "firefox", "webkit")
 
-CHROMIUM = "/usr/bin/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
 WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
 # Debian's libwebkit2gtk-4.1-0 ships the MiniBrowser here (dpkg -L).
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -188,8 +199,8 @@ class Page:
 class SeleniumPage(Page):
     """Chromium or WebKitGTK through a WebDriver server and python3-selenium."""
 
-    def __init__(self, engine, driver, cleanups):
-        self.engine, self.driver, self.cleanups = engine, driver, cleanups
+    def __init__(self, engine, driver, cleanups, display=None):
+        self.engine, self.driver, self.cleanups, self.display = engine, driver, cleanups, display
 
     def _open(self, url):
         # A picture on the page makes leaving it ask first; the session accepts.
@@ -210,6 +221,14 @@ class SeleniumPage(Page):
     def screenshot(self, path):
         pathlib.Path(path).write_bytes(self.driver.get_screenshot_as_png())
 
+    def zoom(self, back=False):
+        # Real keys to the browser's window, which WebDriver's keys never reach.
+        env = dict(os.environ, DISPLAY=self.display)
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "MiniBrowser"], env=env,
+                                capture_output=True, text=True, check=True).stdout.split()[0]
+        for key in ["ctrl+0"] if back else ["ctrl+plus", "ctrl+plus"]:
+            subprocess.run(["xdotool", "key", "--window", window, key], env=env, check=True)
+
     def close(self):
         try:
             self.driver.quit()
@@ -228,6 +247,10 @@ class ChromiumPage(SeleniumPage):
         for kind in ("mousePressed", "mouseReleased"):
             self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
                                         {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
+
+    def zoom(self, back=False):
+        self.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 1 if back else 2})
 
 
 class FirefoxPage(Page):
@@ -270,6 +293,9 @@ class FirefoxPage(Page):
         # type() has focused the field already.
         self._call("type", text=text)
 
+    def zoom(self, back=False):
+        self._call("zoom", factor=0.5 if back else 2)
+
     def screenshot(self, path):
         self._call("screenshot", path=str(path))
 
@@ -283,47 +309,32 @@ class FirefoxPage(Page):
 
 
 def chromium(screen):
-    profile = tempfile.mkdtemp(prefix="vrh-engines-chromium-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--disable-extensions", "--lang=cs", f"--user-data-dir={profile}"):
-        options.add_argument(argument)
-    options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+    driver, profile = page_driver.chromium_driver(mobile={"deviceMetrics": {
         "width": screen["width"], "height": screen["height"], "pixelRatio": screen["scale"],
         "mobile": screen["mobile"], "touch": screen["touch"]}})
-    options.set_capability("unhandledPromptBehavior", "accept")
-    try:
-        driver = webdriver.Chrome(service=ChromeService(CHROMEDRIVER), options=options)
-    except BaseException:
-        shutil.rmtree(profile, ignore_errors=True)
-        raise
     return ChromiumPage("chromium", driver, [lambda: shutil.rmtree(profile, ignore_errors=True)])
 
 
 class Xvfb:
-    """A virtual X screen of its own, on a display number the server picks."""
+    """A virtual X screen of its own, started by tests/xvfb_display.sh, the
+    tests' one way of starting one."""
 
-    def __init__(self):
-        # The pipe stays open while the server runs: the server writes its
-        # number again at each reset (when its last client leaves), and a
-        # write to a closed pipe would end it.
-        self.pipe, write = os.pipe()
-        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1080x24",
-                                         "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        ready, _, _ = select.select([self.pipe], [], [], WAIT_LIMIT)
-        number = os.read(self.pipe, 64).decode().strip() if ready else ""
-        if not number:
-            self.stop()
-            raise AssertionError("webkit: Xvfb did not start")
-        self.display = f":{number}"
+    def __init__(self, size="1920x1080"):
+        self.work = tempfile.mkdtemp(prefix="vrh-engines-xvfb-")
+        started = subprocess.run(["bash", str(HERE.parent.parent / "xvfb_display.sh"), self.work, size],
+                                 capture_output=True, text=True, timeout=WAIT_LIMIT)
+        if started.returncode != 0:
+            shutil.rmtree(self.work, ignore_errors=True)
+            raise AssertionError(f"webkit: Xvfb did not start: {started.stderr.strip()}")
+        self.display, pid = started.stdout.split()
+        self.pid = int(pid)
 
     def stop(self):
-        self.process.terminate()
-        self.process.wait()
-        os.close(self.pipe)
+        try:
+            os.kill(self.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        shutil.rmtree(self.work, ignore_errors=True)
 
 
 # The MiniBrowser's toolbar keeps its window at least 447 pixels wide; its
@@ -359,7 +370,7 @@ def webkit(screen):
         for cleanup in reversed(cleanups):
             cleanup()
         raise
-    page = SeleniumPage("webkit", driver, cleanups)
+    page = SeleniumPage("webkit", driver, cleanups, xvfb.display)
     try:
         fit_window(driver, screen["width"], screen["height"])
     except BaseException:

@@ -9,8 +9,13 @@
 //
 // The operations are the harness's primitives; what a test does with them
 // lives in engines.py, once for every engine.
-import puppeteer from "puppeteer-core";
+import { createRequire } from "node:module";
 import readline from "node:readline";
+
+// puppeteer-core from the folder install-node-modules filled (VRH_NODE_DIR,
+// in the build tree), not from beside this file.
+const required = createRequire(`${process.env.VRH_NODE_DIR}/`)("puppeteer-core");
+const puppeteer = required.default ?? required;
 
 const FIREFOX = "/usr/bin/firefox-esr";
 
@@ -50,6 +55,13 @@ const operations = {
     });
     await page.setViewport({ width, height, deviceScaleFactor: scale });
     return { version: await browser.version() };
+  },
+  // A browser zoom as the page sees one: the viewport `factor` times
+  // smaller in CSS pixels, each of them `factor` times as many device pixels.
+  async zoom({ factor }) {
+    const { width, height, deviceScaleFactor } = page.viewport();
+    await page.setViewport({ width: Math.round(width / factor), height: Math.round(height / factor),
+                             deviceScaleFactor: deviceScaleFactor * factor });
   },
   async open({ url }) {
     await page.goto(url);

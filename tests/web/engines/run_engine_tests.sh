@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The page's cases of cases.json in one browser engine: chromium (Debian's
 # chromium and chromium-driver), firefox (Debian's firefox-esr through
-# puppeteer-core) or webkit (Debian's webkit2gtk-driver and its MiniBrowser,
-# under Xvfb); screenshots land in ARTEFACTS/ENGINE.
+# puppeteer-core, installed into ARTEFACTS/../node) or webkit (Debian's
+# webkit2gtk-driver and its MiniBrowser, under Xvfb); screenshots land in
+# ARTEFACTS/ENGINE.
 # Usage: run_engine_tests.sh SITE_DIR DESKTOP_PICTURE_TOOL ENGINE ARTEFACTS [unittest arguments...]
 set -euo pipefail
 if [ $# -lt 4 ]; then
@@ -19,10 +20,11 @@ if [ ! -f "$site/index.html" ]; then
   exit 1
 fi
 cd "$(dirname "$0")"
+node_dir=$(dirname "$artefacts")/node
 if [ "$engine" = firefox ]; then
-  ./install-node-modules
+  ./install-node-modules "$node_dir"
 fi
-export VRH_SITE=$site VRH_DESKTOP_PICTURE=$tool VRH_ENGINE=$engine VRH_ARTEFACTS=$artefacts
+export VRH_SITE=$site VRH_DESKTOP_PICTURE=$tool VRH_ENGINE=$engine VRH_ARTEFACTS=$artefacts VRH_NODE_DIR=$node_dir
 export QT_QPA_PLATFORM=offscreen PUPPETEER_SKIP_DOWNLOAD=1
 if [ $# -eq 0 ]; then
   set -- test_engines

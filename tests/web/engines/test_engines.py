@@ -19,11 +19,10 @@ import unittest
 import engines
 
 sys.path.insert(0, str(engines.HERE.parent))
-from page_driver import SiteServer, desktop_picture, site_dir  # noqa: E402
+from page_driver import SiteServer, desktop_picture, picture_size, site_dir  # noqa: E402
 
 ENGINE = os.environ.get("VRH_ENGINE", "chromium")
 ARTEFACTS = pathlib.Path(os.environ.get("VRH_ARTEFACTS", "build/engines-artefacts")) / ENGINE
-PICTURE = engines.TABLE["picture"]
 
 
 def file_name(name):
@@ -44,7 +43,7 @@ def pixels_unlike_the_desktop(picture, rgb, boxes):
     """Picture pixels (x, y) outside the texts' boxes whose device pixels are
     not all the desktop's pixel; the canvas holds scale × scale device pixels
     per picture pixel."""
-    width, height = PICTURE["width"], PICTURE["height"]
+    width, height = picture_size()
     scale = picture.width // width
     if (picture.width, picture.height) != (scale * width, scale * height):
         return [f"a canvas of {picture.width} x {picture.height}, no whole multiple of {width} x {height}"]
@@ -66,7 +65,7 @@ def pixels_unlike_the_desktop(picture, rgb, boxes):
 # What a pupil would see wrong on a fitted page: a scroll bar, a control off
 # the screen, a picture not in the screen's own pixels, unequal axes.
 FIT_FACTS = """
-const [onScreen, pictureSelector] = arguments;
+const [onScreen, pictureSelector, pictureWidth] = arguments;
 const outside = [...document.querySelectorAll(onScreen)].filter(e => {
   const b = e.getBoundingClientRect();
   return b.left < -0.5 || b.top < -0.5 || b.right > innerWidth + 0.5 || b.bottom > innerHeight + 0.5;
@@ -74,7 +73,7 @@ const outside = [...document.querySelectorAll(onScreen)].filter(e => {
 const c = document.querySelector(pictureSelector);
 const b = c.getBoundingClientRect();
 const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-const s = c.width / 585;
+const s = c.width / pictureWidth;
 const dark = (x, y) => { const i = 4 * (y * c.width + x); return d[i + 3] === 255 && d[i] < 128 && d[i + 1] < 128 && d[i + 2] < 128; };
 let timeAxis = 0, heightAxis = 0;
 for (let y = Math.floor(372 * s); y < Math.ceil(392 * s); y++) if (dark(Math.floor(10 * s), y)) timeAxis++;
@@ -82,6 +81,36 @@ for (let x = Math.floor(30 * s); x < Math.ceil(50 * s); x++) if (dark(x, Math.fl
 return {scrolls: [document.documentElement.scrollWidth > innerWidth, document.documentElement.scrollHeight > innerHeight],
         outside, backing: [c.width, c.height], shown: [Math.round(b.width * devicePixelRatio), Math.round(b.height * devicePixelRatio)],
         axes: [timeAxis, heightAxis]};
+"""
+
+# Texts smaller and touch targets narrower than a phone's minimums, and the
+# share of the viewport's height that the window and the picture take.
+PHONE_FACTS = """
+const [texts, targets, pictureSelector, windowSelector, minText, minTarget] = arguments;
+const name = e => e.id || e.className;
+const small = [...document.querySelectorAll(texts)].filter(e => parseFloat(getComputedStyle(e).fontSize) < minText - 0.01)
+  .map(e => `${name(e)}: ${getComputedStyle(e).fontSize}`);
+const narrow = [...document.querySelectorAll(targets)].filter(e => {
+  const b = e.getBoundingClientRect(); return b.width < minTarget - 0.01 || b.height < minTarget - 0.01;
+}).map(e => { const b = e.getBoundingClientRect(); return `${name(e)}: ${b.width} x ${b.height}`; });
+const w = document.querySelector(windowSelector).getBoundingClientRect();
+const p = document.querySelector(pictureSelector).getBoundingClientRect();
+return {small, narrow, window: w.height / innerHeight, picture: p.height / innerHeight};
+"""
+
+# The canvas's backing store against its displayed size in device pixels,
+# a pinch zoom's magnification included.
+CANVAS_DEVICE = """
+const c = document.querySelector(arguments[0]); const b = c.getBoundingClientRect();
+const pinch = window.visualViewport ? window.visualViewport.scale : 1;
+return {backing: [c.width, c.height], device: [Math.round(b.width * devicePixelRatio * pinch),
+        Math.round(b.height * devicePixelRatio * pinch)], ratio: devicePixelRatio, pinch};
+"""
+
+CANVAS_AT_DEVICE_PIXELS = """
+const c = document.querySelector(arguments[0]); const b = c.getBoundingClientRect();
+const pinch = window.visualViewport ? window.visualViewport.scale : 1;
+return c.width === Math.round(b.width * devicePixelRatio * pinch);
 """
 
 ON_SCREEN = """
@@ -170,8 +199,12 @@ class EngineCases(unittest.TestCase):
                 for label, text in case.get("results", {}).items():
                     self.assertEqual(page.text(label), text, label)
                 self.assertEqual((page.text("t_v"), page.text("h_max")), (desktop["t_v"], desktop["h_max"]))
+                if case.get("phone"):
+                    self.check_phone(page, case["phone"])
                 if case.get("fits the screen"):
                     self.check_fit(page)
+                if case.get("zoom"):
+                    self.check_zoom(page, ARTEFACTS / f"{file_name(screen_name)}--{file_name(case['name'])}-zoomed.png")
                 if case.get("same picture as the desktop"):
                     self.assertIsNotNone(rgb)
                     unlike = pixels_unlike_the_desktop(page.picture(), rgb, desktop["boxes"])
@@ -180,7 +213,7 @@ class EngineCases(unittest.TestCase):
 
     def check_fit(self, page):
         e = engines.ELEMENTS
-        facts = page.run(FIT_FACTS, e["on screen"], e["picture"])
+        facts = page.run(FIT_FACTS, e["on screen"], e["picture"], picture_size()[0])
         self.assertEqual(facts["scrolls"], [False, False], "the page scrolls")
         self.assertEqual(facts["outside"], [], "outside the screen")
         self.assertEqual(facts["backing"], facts["shown"], "the picture is not in the screen's own pixels")
@@ -195,6 +228,46 @@ class EngineCases(unittest.TestCase):
         page.click("about close")
         page.wait_for("return document.querySelector(arguments[0]) === null;", "the About window to close",
                       e["open dialog"])
+
+    def check_phone(self, page, expected):
+        e = engines.ELEMENTS
+        least = engines.TABLE["phone minimums"]
+        facts = page.run(PHONE_FACTS, e["texts"], e["targets"], e["picture"], e["main window"], least["text"],
+                         least["target"])
+        self.assertEqual(facts["small"], [], "texts under the phone's minimum")
+        self.assertEqual(facts["narrow"], [], "touch targets under the phone's minimum")
+        self.assertGreaterEqual(facts["window"], expected["window height share"], "the screen's height unused")
+        if "picture height share" in expected:
+            self.assertGreaterEqual(facts["picture"], expected["picture height share"], "the picture's height")
+        page.click("about")
+        page.wait_for("return document.querySelector(arguments[0]) !== null;", "the About window",
+                      e["open dialog"])
+        facts = page.run(PHONE_FACTS, e["about texts"], e["about targets"], e["picture"], e["main window"],
+                         least["text"], least["target"])
+        self.assertEqual(facts["small"], [], "the About window's texts under the phone's minimum")
+        self.assertEqual(facts["narrow"], [], "the About window's targets under the phone's minimum")
+        page.click("about close")
+        page.wait_for("return document.querySelector(arguments[0]) === null;", "the About window to close",
+                      e["open dialog"])
+
+    def check_zoom(self, page, shot):
+        picture = engines.ELEMENTS["picture"]
+        before = page.run(CANVAS_DEVICE, picture)
+        self.assertEqual(before["backing"], before["device"], "before the zoom")
+        page.zoom()
+        try:
+            page.wait_for(CANVAS_AT_DEVICE_PIXELS, "the picture at the zoomed page's device pixels", picture)
+            after = page.run(CANVAS_DEVICE, picture)
+            page.shoot(shot)
+        finally:
+            page.zoom(back=True)
+        self.assertEqual(after["backing"], after["device"], "after the zoom")
+        # Where the engine tells the page of the zoom, the picture took more
+        # device pixels (WebKitGTK's page zoom keeps the ratio at 1).
+        if after["ratio"] * after["pinch"] > before["ratio"] * before["pinch"]:
+            self.assertGreater(after["backing"][0], before["backing"][0])
+        elif ENGINE != "webkit":
+            self.fail(f"{ENGINE} did not tell the page of the zoom: {after}")
 
     def test_text_windows(self):
         page = engines.launch(ENGINE, engines.TABLE["screens"]["projector-1920x1080"])
