@@ -79,9 +79,26 @@ PlotSurface::PlotSurface(int controlWidth, int controlHeight, TextPainter &text,
 void PlotSurface::CreatePicture()
 {
     if (!picture_) {
-        picture_ = std::make_unique<Raster>(Clamp32(ScaledEdge(controlWidth_, scale_)),
-                                            Clamp32(ScaledEdge(controlHeight_, scale_)), kWhiteRgb);
+        const std::int32_t width = Clamp32(ScaledEdge(controlWidth_, scale_));
+        const std::int32_t height = Clamp32(ScaledEdge(controlHeight_, scale_));
+        if (prepared_ && prepared_->width() == width && prepared_->height() == height)
+            picture_ = std::move(prepared_);
+        else
+            picture_ = std::make_unique<Raster>(width, height, kWhiteRgb);
+        prepared_.reset();
         rendered_ = 0;
+    }
+}
+
+void PlotSurface::PrepareRaster()
+{
+    if (picture_)
+        return;
+    const std::int32_t width = Clamp32(ScaledEdge(controlWidth_, scale_));
+    const std::int32_t height = Clamp32(ScaledEdge(controlHeight_, scale_));
+    if (!prepared_ || prepared_->width() != width || prepared_->height() != height) {
+        prepared_.reset();
+        prepared_ = std::make_unique<Raster>(width, height, kWhiteRgb);
     }
 }
 

@@ -49,6 +49,16 @@ public:
     RenderScale scale() const { return scale_; }
     void SetScale(RenderScale scale);
 
+    // Makes the memory of the picture to come ready at the present scale: a
+    // white raster of its size, kept aside, which the drawing or erase that
+    // creates the picture takes instead of a new one, so that it does not
+    // pay for fresh memory. Nothing that can be seen changes (picture()
+    // stays null); by another scale then, the raster kept is dropped. Does
+    // nothing once the picture exists.
+    //   surface.PrepareRaster();   // at scale 2: a white 1170 x 882 raster aside
+    //   surface.FillRect(...);     // the picture is that raster
+    void PrepareRaster();
+
     // The raster's colour under the centre of picture pixel (x, y); at scale
     // 1 the pixel itself. The picture must exist.
     Rgb PixelAt(int x, int y) const;
@@ -132,6 +142,8 @@ private:
     RenderScale scale_;
     // Rendered on demand: the raster holds operations_[0, rendered_).
     std::unique_ptr<Raster> picture_;
+    // The picture's raster made ahead (PrepareRaster), until it is taken.
+    std::unique_ptr<Raster> prepared_;
     mutable std::size_t rendered_ = 0;
     std::vector<Operation> operations_;
     std::string texts_;

@@ -5,6 +5,7 @@
 #include "form/form_texts.h"
 #include "form/picture_description.h"
 #include "form/throw_form.h"
+#include "form/warm_up_drawing.h"
 #include "form/window_layout.h"
 #include "numbers/extended.h"
 #include "throw/format.h"
@@ -204,6 +205,38 @@ TEST_P(FormActions, FieldTextsToLabelsPictureAndMessages)
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, FormActions, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.scenario); });
+
+// The warm-up drawing, made before the first "Kreslení" on a picture of its
+// own, changes nothing the form shows: the first drawing then has the first
+// colour, the same pixels, words and labels as without it. The warm-up's
+// own picture holds that very drawing.
+TEST(WarmUpDrawing, LeavesTheFirstDrawingAsItWas)
+{
+    ThrowForm plainForm;
+    FakeView plain;
+    plainForm.Draw(plain);
+
+    ThrowForm warmedForm;
+    FakeView warmed;
+    BoxPainter painter;
+    PlotSurface scratch(kPictureWidth, kPictureHeight, painter);
+    WarmUpDrawing(scratch);
+    EXPECT_EQ(warmed.Picture().picture(), nullptr);
+    warmedForm.Draw(warmed);
+
+    EXPECT_EQ(warmedForm.curveIndex(), plainForm.curveIndex());
+    EXPECT_EQ(warmed.results[0], plain.results[0]);
+    EXPECT_EQ(warmed.results[1], plain.results[1]);
+    EXPECT_EQ(warmed.description, plain.description);
+    const Raster &a = *warmed.Picture().picture();
+    const Raster &b = *plain.Picture().picture();
+    ASSERT_EQ(a.width(), b.width());
+    ASSERT_EQ(a.height(), b.height());
+    EXPECT_TRUE(std::equal(a.pixels(), a.pixels() + std::size_t(a.width()) * std::size_t(a.height()), b.pixels()));
+    const Raster &own = *scratch.picture();
+    EXPECT_TRUE(std::equal(own.pixels(), own.pixels() + std::size_t(own.width()) * std::size_t(own.height()),
+                           b.pixels()));
+}
 
 // The picture in words after each step: a sentence per curve since the last
 // erase, in the order drawn; and what the last step told a screen reader at

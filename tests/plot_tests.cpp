@@ -1021,6 +1021,42 @@ private slots:
         QVERIFY(SamePixels(PictureOf(piled), atOne));
     }
 
+    // A raster made ahead changes nothing that can be seen: no picture
+    // until a drawing, and then the pixels of a surface that had none made
+    // ahead, also when the scale changed in between or the picture was
+    // there already.
+    void preparedRasterChangesNothing_data()
+    {
+        QTest::addColumn<int>("preparedAt");  // scale numerator over 10
+        QTest::addColumn<int>("drawnAt");
+        QTest::addColumn<bool>("drawnBefore"); // a picture exists when it is prepared
+        QTest::newRow("at the drawing's scale 1") << 10 << 10 << false;
+        QTest::newRow("at the drawing's scale 3.8") << 38 << 38 << false;
+        QTest::newRow("the scale changed before the drawing") << 38 << 19 << false;
+        QTest::newRow("the picture there already") << 19 << 19 << true;
+    }
+
+    void preparedRasterChangesNothing()
+    {
+        QFETCH(int, preparedAt);
+        QFETCH(int, drawnAt);
+        QFETCH(bool, drawnBefore);
+        PlotSurface prepared = NewSurface();
+        PlotSurface fresh = NewSurface();
+        prepared.SetScale({preparedAt, 10});
+        if (drawnBefore) {
+            DrawThreeCurves(prepared);
+            DrawThreeCurves(fresh);
+        }
+        prepared.PrepareRaster();
+        QCOMPARE(prepared.picture() != nullptr, drawnBefore);
+        prepared.SetScale({drawnAt, 10});
+        fresh.SetScale({drawnAt, 10});
+        DrawThreeCurves(prepared);
+        DrawThreeCurves(fresh);
+        QVERIFY(SamePixels(PictureOf(prepared), PictureOf(fresh)));
+    }
+
     // Operations are rendered when the picture is looked at, all that came
     // since together, and a text is rasterised only where later texts and
     // fills leave it seen: the same pixels as rendering each operation at

@@ -2,12 +2,14 @@
 // the device pixels of the control's place, so the picture lands 1:1 on them.
 #include "ui/image_control.h"
 
+#include "form/warm_up_drawing.h"
 #include "ui/qt_text_painter.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -50,6 +52,10 @@ void ImageControl::changeEvent(QEvent *event)
 
 void ImageControl::paintEvent(QPaintEvent *)
 {
+    if (!warmUpAsked_) {
+        warmUpAsked_ = true;
+        QTimer::singleShot(0, this, &ImageControl::WarmUp);
+    }
     surface_.SetScale(DeviceScale());
     QImage picture = PictureImage(surface_);
     if (picture.isNull())
@@ -63,6 +69,21 @@ void ImageControl::paintEvent(QPaintEvent *)
     // One raster pixel on each device pixel, from the control's top left.
     picture.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture);
+}
+
+void ImageControl::WarmUp()
+{
+    if (surface_.picture())
+        return;
+    surface_.SetScale(DeviceScale());
+    surface_.PrepareRaster();
+    PlotSurface scratch(surface_.controlWidth(), surface_.controlHeight(), QtTextPainter::Instance());
+    scratch.SetScale(surface_.scale());
+    WarmUpDrawing(scratch);
+    const QImage picture = PictureImage(scratch);
+    QImage seenByNoOne(picture.size(), QImage::Format_RGB32);
+    QPainter painter(&seenByNoOne);
     painter.drawImage(QPoint(0, 0), picture);
 }
 

@@ -38,13 +38,22 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    // Renders the picture again first when the ratio has changed.
+    // Renders the picture again first when the ratio has changed. After the
+    // first paint, once the program is idle, the warm-up.
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Does what the first drawing would otherwise do for the first time,
+    // before any drawing: the picture's raster made ready at the screen's
+    // scale, and the warm-up drawing (form/warm_up_drawing.h) on a picture
+    // of its own, drawn as the paint event draws, onto an image no one
+    // sees. The first "Kreslení" then costs what a later one costs.
+    void WarmUp();
+
     PlotSurface surface_;
     int shownWidth_;
     Overlay overlay_;
+    bool warmUpAsked_ = false;
 };
 
 } // namespace vrh

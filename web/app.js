@@ -185,8 +185,6 @@
 
   // ---- Start -----------------------------------------------------------
 
-  enterField(fields[0]);
-
   // Leaving or reloading the page while a picture is shown asks first.
   window.addEventListener("beforeunload", (event) => {
     if (pictureShown && !ended) {
@@ -211,8 +209,37 @@
     document.fonts.load(`bold 16px ${VrhPicture.FONT_FAMILY}`),
   ]).catch(() => {});
 
-  Promise.all([VrhModule({ page }), fontsLoaded]).then(([module]) => {
+  // The module: over http(s) compiled while it streams in (vrh.wasm). A
+  // page opened from a folder may fetch no file; there the module comes
+  // inside a script (vrh-wasm.js) as base64.
+  function loadModule() {
+    if (location.protocol === "http:" || location.protocol === "https:") return VrhModule({ page });
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = "vrh-wasm.js";
+      script.addEventListener("load", resolve);
+      script.addEventListener("error", reject);
+      document.head.append(script);
+    }).then(() => {
+      const text = atob(VrhWasmBase64);
+      const wasmBinary = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; i++) wasmBinary[i] = text.charCodeAt(i);
+      return VrhModule({ page, wasmBinary });
+    });
+  }
+
+  // While the page is idle after it is ready, the module does step by step
+  // what the first drawing would otherwise do for the first time.
+  const whenIdle = window.requestIdleCallback || ((callback) => setTimeout(callback, 1));
+  function warmUp() {
+    if (!ended && vrh._vrh_warm_up()) whenIdle(warmUp);
+  }
+
+  // (The field is entered once the page has been laid out for its fonts,
+  // not before its first paint.)
+  Promise.all([loadModule(), fontsLoaded]).then(([module]) => {
     vrh = module;
+    enterField(fields[0]);
     vrh._vrh_start();
     VrhPicture.measureFont();
     byId("confirm-text").textContent = vrh.UTF8ToString(vrh._vrh_quit_question());
@@ -224,12 +251,16 @@
     VrhProbe.start(vrh);
     document.documentElement.dataset.ready = "true";
     performance.mark("vrh-ready");
+    keepOffline();
+    whenIdle(warmUp);
   });
 
   // Offline: the service worker keeps the site when it is served over
   // http(s); a page opened from a folder needs none. The manifest (for
   // installing the page) is fetched only where the browser may fetch it.
-  if (location.protocol === "http:" || location.protocol === "https:") {
+  // Both once the page is ready: what they fetch does not hold it up.
+  function keepOffline() {
+    if (location.protocol !== "http:" && location.protocol !== "https:") return;
     const manifest = document.createElement("link");
     manifest.rel = "manifest";
     manifest.href = "manifest.webmanifest";

@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""Assembles the web page's site: the page's files, the module (vrh.js), the
-Liberation Sans faces cut down to the characters the program shows (with
-their licence), and the service worker stamped with the site's file list and
-a version taken from the files' contents. The folder is made anew, so it holds
-exactly what the page needs."""
+"""Assembles the web page's site: the page's files, the module (vrh.js and
+vrh.wasm, and the same module inside a script for a page opened from a
+folder), the Liberation Sans faces cut down to the characters the program
+shows (with their licence), and the service worker stamped with the site's
+file list and a version taken from the files' contents. The page's
+stylesheets are written into index.html, so that no request holds up its
+first paint. The folder is made anew, so it holds exactly what the page
+needs."""
 
 import argparse
+import base64
 import hashlib
 import json
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -58,6 +63,30 @@ def subset_fonts(pyftsubset, font_dir, out_dir, text):
     sys.exit("assemble_site: pyftsubset could not write the fonts")
 
 
+# A page opened from a folder (file://) may fetch no file, so the module
+# comes to it inside a script: the module's bytes in base64.
+WASM_SCRIPT = """// The module (vrh.wasm) for a page opened from a folder, as base64.
+"use strict";
+const VrhWasmBase64 = "{}";
+"""
+
+
+def inline_stylesheets(site):
+    """Each <link rel="stylesheet"> of index.html to a file of the site
+    becomes a <style> with the file's text, and the file goes."""
+    page = site / "index.html"
+    html = page.read_text(encoding="utf-8")
+
+    def inlined(match):
+        sheet = site / match.group(1)
+        css = sheet.read_text(encoding="utf-8")
+        sheet.unlink()
+        return "<style>\n" + css + "</style>"
+
+    html = re.sub(r'<link rel="stylesheet" href="([^"/]+\.css)">', inlined, html)
+    page.write_text(html, encoding="utf-8")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--site", required=True)
@@ -76,7 +105,12 @@ def main():
 
     for path in args.files:
         shutil.copyfile(path, site / pathlib.Path(path).name)
-    shutil.copyfile(args.module, site / "vrh.js")
+    module = pathlib.Path(args.module)
+    shutil.copyfile(module, site / "vrh.js")
+    wasm = module.with_suffix(".wasm")
+    shutil.copyfile(wasm, site / "vrh.wasm")
+    (site / "vrh-wasm.js").write_text(WASM_SCRIPT.format(base64.b64encode(wasm.read_bytes()).decode("ascii")),
+                                      encoding="utf-8")
 
     fonts = site / "fonts"
     flavour = subset_fonts(args.pyftsubset, args.fonts, fonts, characters(args.texts))
@@ -86,10 +120,13 @@ def main():
         css.write_text(css.read_text(encoding="utf-8")
                        .replace('.woff2") format("woff2")', '.woff") format("woff")'), encoding="utf-8")
 
-    # The service worker caches every file of the site but itself; the
-    # folder's own address stands for index.html too.
+    inline_stylesheets(site)
+
+    # The service worker caches every file of the site but itself and the
+    # module's copy for a folder (it serves http only); the folder's own
+    # address stands for index.html too.
     files = sorted(p.relative_to(site).as_posix() for p in site.rglob("*")
-                   if p.is_file() and p.name != "sw.js")
+                   if p.is_file() and p.name not in ("sw.js", "vrh-wasm.js"))
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode())

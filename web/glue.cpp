@@ -11,12 +11,15 @@
 #include "form/probe_overlay.h"
 #include "form/throw_form.h"
 #include "form/window_layout.h"
+#include "form/warm_up_drawing.h"
 #include "throw/frame.h"
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
 #include "plot/text_painter.h"
 
 #include <emscripten/emscripten.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdint>
@@ -64,6 +67,13 @@ EM_JS(void, vrh_js_show_error, (const char *text), { Module.page.showError(UTF8T
 EM_JS(void, vrh_js_show_picture, (const std::uint32_t *pixels, int width, int height, int visible), {
     const bytes = pixels ? new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4) : null;
     Module.page.showPicture(bytes, width, height, visible !== 0);
+});
+
+// Before the first picture: the canvas takes the raster's size and these
+// pixels (all transparent, so that it looks as it did), valid for this call
+// only.
+EM_JS(void, vrh_js_prepare_canvas, (const std::uint32_t *pixels, int width, int height), {
+    VrhPicture.prepareCanvas(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
 });
 
 // The picture's text services (web/picture.js): a text's advance, ascent and
@@ -165,12 +175,9 @@ std::optional<RenderScale> ScaleForDisplay(double cssWidth, double devicePixelRa
 
 class PageView : public FormView {
 public:
-    PageView() : surface_(kPictureWidth, kPictureHeight, painter_, kBlackRgb)
-    {
-        double display[2] = {0, 0};
-        vrh_js_watch_display(display);
-        SetDisplay(display[0], display[1]);
-    }
+    // The canvas's size is read when the picture is first needed, not when
+    // the page starts: by then the page has been laid out and painted.
+    PageView() : surface_(kPictureWidth, kPictureHeight, painter_, kBlackRgb) {}
 
     // The canvas's displayed size or the screen's density changed: the
     // picture at the new scale, shown.
@@ -210,7 +217,11 @@ public:
 
     void ShowMessage(const std::string &text) override { vrh_js_show_message(text.c_str()); }
 
-    PlotSurface &Picture() override { return surface_; }
+    PlotSurface &Picture() override
+    {
+        WatchDisplay();
+        return surface_;
+    }
 
     void RefreshPicture() override
     {
@@ -223,25 +234,7 @@ public:
         std::optional<Raster> marked;
         if (probe_.mark())
             raster = &marked.emplace(PictureWithProbe(*raster, surface_.scale(), probe_));
-        // 0xffRRGGBB words become the canvas's byte order, R, G, B, A: red
-        // and blue change places, two pixels at a time.
-        const std::size_t count =
-            static_cast<std::size_t>(raster->width()) * static_cast<std::size_t>(raster->height());
-        shown_.resize(count);
-        const Rgb *from = raster->pixels();
-        const auto swap = [](std::uint64_t pair) {
-            return (pair & 0xff00ff00ff00ff00u) | ((pair >> 16) & 0x000000ff000000ffu) |
-                   ((pair & 0x000000ff000000ffu) << 16);
-        };
-        std::size_t i = 0;
-        for (; i + 2 <= count; i += 2) {
-            std::uint64_t pair;
-            std::memcpy(&pair, from + i, sizeof pair);
-            pair = swap(pair);
-            std::memcpy(shown_.data() + i, &pair, sizeof pair);
-        }
-        if (i < count)
-            shown_[i] = static_cast<std::uint32_t>(swap(from[i]));
+        ToCanvasBytes(*raster);
         vrh_js_show_picture(shown_.data(), raster->width(), raster->height(), surface_.isVisible() ? 1 : 0);
     }
 
@@ -314,10 +307,86 @@ public:
     // The error box, for an error that ends an action.
     void ShowError(const std::exception_ptr &error) { vrh_js_show_error(ErrorBoxText(error).c_str()); }
 
+    // One step of doing, while the page waits for its first drawing, what
+    // that drawing would otherwise do for the first time. The first step
+    // makes the picture's raster ready at the canvas's scale; the second
+    // the canvas-ordered copy and the canvas's own backing store (filled
+    // transparent, so that nothing changes on the screen); each later one
+    // draws the warm-up drawing on a picture of its own (the module's code
+    // runs better once the browser has seen it run, the glyphs' canvas is
+    // made) and converts it for the canvas without showing it. True while
+    // another step is worth its time: until a drawing is no faster than the
+    // fastest before it, at most kWarmUpDrawings of them, and never once the
+    // page has a picture.
+    bool WarmUp()
+    {
+        if (surface_.picture())
+            return false;
+        WatchDisplay();
+        const int step = warmUpSteps_++;
+        if (step == 0) {
+            surface_.PrepareRaster();
+            return true;
+        }
+        if (step == 1) {
+            // (The raster's size at the scale, as the surface makes it.)
+            const auto width = static_cast<int>(ScaledEdge(kPictureWidth, surface_.scale()));
+            const auto height = static_cast<int>(ScaledEdge(kPictureHeight, surface_.scale()));
+            shown_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+            vrh_js_prepare_canvas(shown_.data(), width, height);
+            return true;
+        }
+        PlotSurface scratch(kPictureWidth, kPictureHeight, painter_, kBlackRgb);
+        scratch.SetScale(surface_.scale());
+        const double start = emscripten_get_now();
+        WarmUpDrawing(scratch);
+        ToCanvasBytes(*scratch.picture());
+        const double time = emscripten_get_now() - start;
+        const bool faster = time < 0.9 * fastestWarmUp_;
+        fastestWarmUp_ = std::min(fastestWarmUp_, time);
+        return faster && step - 1 < kWarmUpDrawings;
+    }
+
     // The form behind the page's buttons.
     ThrowForm &form() { return form_; }
 
 private:
+    static constexpr int kWarmUpDrawings = 8;
+
+    // The canvas's displayed width and density, read once; from then on the
+    // page tells of every change (vrh_set_scale).
+    void WatchDisplay()
+    {
+        if (displayWatched_)
+            return;
+        displayWatched_ = true;
+        double display[2] = {0, 0};
+        vrh_js_watch_display(display);
+        SetDisplay(display[0], display[1]);
+    }
+
+    // 0xffRRGGBB words become the canvas's byte order, R, G, B, A, in shown_:
+    // red and blue change places, two pixels at a time.
+    void ToCanvasBytes(const Raster &raster)
+    {
+        const std::size_t count = static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height());
+        shown_.resize(count);
+        const Rgb *from = raster.pixels();
+        const auto swap = [](std::uint64_t pair) {
+            return (pair & 0xff00ff00ff00ff00u) | ((pair >> 16) & 0x000000ff000000ffu) |
+                   ((pair & 0x000000ff000000ffu) << 16);
+        };
+        std::size_t i = 0;
+        for (; i + 2 <= count; i += 2) {
+            std::uint64_t pair;
+            std::memcpy(&pair, from + i, sizeof pair);
+            pair = swap(pair);
+            std::memcpy(shown_.data() + i, &pair, sizeof pair);
+        }
+        if (i < count)
+            shown_[i] = static_cast<std::uint32_t>(swap(from[i]));
+    }
+
     static int Index(Field field) { return field == Field::V0 ? 0 : 1; }
     static int Index(Result result) { return result == Result::TimeToTop ? 0 : 1; }
 
@@ -331,6 +400,9 @@ private:
     double cssWidth_ = kPictureWidth;
     // The picture for a file or the clipboard.
     std::vector<std::uint32_t> plain_;
+    bool displayWatched_ = false;
+    int warmUpSteps_ = 0;
+    double fastestWarmUp_ = 1e300;
 };
 
 // The page's one view, made when the page first calls the module.
@@ -373,6 +445,19 @@ EMSCRIPTEN_KEEPALIVE void vrh_start()
 EMSCRIPTEN_KEEPALIVE void vrh_set_scale(double cssWidth, double devicePixelRatio)
 {
     vrh::Guarded([cssWidth, devicePixelRatio](vrh::PageView &view) { view.SetDisplay(cssWidth, devicePixelRatio); });
+}
+
+// A step of the page's warm-up for its first drawing, while it is idle;
+// true while another is worth doing.
+// (It shows no error: one that ends it would end the drawing too, and is
+// shown then.)
+EMSCRIPTEN_KEEPALIVE int vrh_warm_up()
+{
+    try {
+        return vrh::View().WarmUp() ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
 }
 
 // "Kreslení".

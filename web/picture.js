@@ -14,21 +14,31 @@ const VrhPicture = (() => {
   // takes its size, which the module made its displayed size in device
   // pixels.
   function showPicture(pixels, width, height, visible) {
-    const context = canvas.getContext("2d");
     if (pixels) {
-      if (canvas.width !== width || canvas.height !== height) {
-        canvas.width = width;
-        canvas.height = height;
-      }
-      // The raster's height is its width's scale times the picture's
-      // height, rounded: shown at exactly that many device pixels (less than
-      // one away from the layout's height), no pixel is stretched.
-      if (shownWidth > 0) canvas.style.height = `${(height * shownWidth) / width}px`;
-      context.putImageData(new ImageData(pixels, width, height), 0, 0);
+      putPixels(pixels, width, height);
     } else {
-      context.clearRect(0, 0, canvas.width, canvas.height);
+      canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
     }
     canvas.style.visibility = visible ? "visible" : "hidden";
+  }
+
+  function putPixels(pixels, width, height) {
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    // The raster's height is its width's scale times the picture's
+    // height, rounded: shown at exactly that many device pixels (less than
+    // one away from the layout's height), no pixel is stretched.
+    if (shownWidth > 0) canvas.style.height = `${(height * shownWidth) / width}px`;
+    canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+  }
+
+  // Before the first picture, while the page is idle: the canvas takes the
+  // size of the rasters to come and the given pixels, all transparent, so
+  // that the first picture finds its backing store there.
+  function prepareCanvas(pixels, width, height) {
+    putPixels(pixels, width, height);
   }
 
   // ---- The display's size and density ----------------------------------
@@ -297,5 +307,5 @@ const VrhPicture = (() => {
     }
   }
 
-  return { showPicture, rescale, watchDisplay, measureText, textCoverages, measureFont, FONT_FAMILY };
+  return { showPicture, prepareCanvas, rescale, watchDisplay, measureText, textCoverages, measureFont, FONT_FAMILY };
 })();

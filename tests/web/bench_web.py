@@ -1,27 +1,71 @@
 #!/usr/bin/env python3
-"""Benchmark of the web page in headless Chromium (not a test): the time from
-navigation to a page ready for input, opened from the site's folder; the
-time of "Kreslení" from the click to the painted canvas for every input of
-the desktop's sweep of extreme inputs (bench/click_bench.cpp), on a
-3840 x 2160 screen with the page fitted to it; a change of size that draws
-three piled curves again at 1920 x 1080; and the size of the whole site.
+"""Benchmark of the web page in headless Chromium (not a test): what a pupil
+waits for, each figure beside a peer page measured in the same run, at 1x
+and at 4x CPU (DevTools' CPU throttling, the usual stand-in for a school's
+old PC).
+
+The clocks:
+  ready    navigation start to the page ready for input (its
+           performance mark "vrh-ready"); the peer, a same-widgets page
+           (the very HTML, CSS and fonts of the page without its scripts),
+           is ready when its fonts have loaded (the last "loadingdone" of
+           document.fonts). Three ways: a first visit (a new origin, so
+           nothing cached and no service worker yet), a visit again with
+           the service worker answering, and from the site's folder.
+  click    the click's input event (its timeStamp: the mouse button let go,
+           sent through DevTools as a real mouse) to the end of the frame
+           that shows the picture: the next animation frame, then one more
+           task. The first "Kreslení" after the page is loaded apart from
+           later ones (each later one on a picture just erased); the peer,
+           a bare canvas page of the same device size that draws one point
+           per column of the picture as one polyline with the canvas's own
+           lineTo.
+  resize   a change of the viewport's size with three curves shown: the
+           resize event to the end of the frame that shows the picture
+           drawn again; the peer, a later click at the same size, and
+           beside it the same change of the same-widgets page (what the
+           browser's own relayout and repaint cost).
+
+The ratios are those of the medians. Afterwards the desktop's sweep of
+extreme inputs, later clicks at 3840 x 2160 and 1x, and the size of the
+whole site.
 
 Usage: /usr/bin/python3 tests/web/bench_web.py [SITE_DIR]   (default build/web/site)"""
 
+import functools
 import gzip
+import http.server
 import os
 import pathlib
+import re
+import shutil
 import statistics
 import sys
+import tempfile
+import threading
+import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 if len(sys.argv) > 1:
     os.environ["VRH_SITE"] = sys.argv[1]
 
-from page_driver import Browser, site_dir  # noqa: E402
+from page_driver import Browser, picture_size, site_dir  # noqa: E402
 
-LOADS = 15
-CLICKS = 30
+PICTURE_WIDTH, PICTURE_HEIGHT = picture_size()
+
+RATES = (1, 4)
+LOADS = 9            # page loads per kind of ready, per page
+FIRST_CLICKS = 7     # pages loaded for a first click each
+LATER_CLICKS = 4     # later clicks on each of those pages
+BARE_CLICKS = 15
+RESIZES = 10
+SWEEP_CLICKS = 5
+# A pupil types the two numbers before the first click: the page may use
+# that time. Far less than typing takes.
+TYPING_PAUSE = 1.0
+
+REFERENCE = ("10", "0.008")
+SIZES = ((1920, 1080), (3840, 2160))
 
 # The desktop's sweep: every input of it that draws.
 SWEEP = [
@@ -31,94 +75,366 @@ SWEEP = [
     ("10", "1e300"), ("10", "1e4932"), ("10", "-0.02"), ("5", "-0.01"),
 ]
 
-# Inside the page: the click's whole work (the action in the module, the
-# texts painted, the picture put into the canvas) happens in the click's
-# handler; the error box a click opens is closed before the next one.
-CLICK_SCRIPT = """
-const [v0, k, count] = arguments;
-const edit1 = document.getElementById('v0-field'), edit2 = document.getElementById('k-field');
-const button = document.getElementById('draw-button');
-const times = [];
-for (let i = 0; i < count; i++) {
-  edit1.value = v0; edit2.value = k;
-  const start = performance.now();
-  button.click();
-  times.push(performance.now() - start);
-  const dialog = document.querySelector('dialog[open]');
-  if (dialog) dialog.close();
-}
-return times;
-"""
-
-# From the click to the frame that shows the new canvas.
-FRAME_SCRIPT = """
-const done = arguments[arguments.length - 1];
-const start = performance.now();
-document.getElementById('draw-button').click();
-requestAnimationFrame(() => done(performance.now() - start));
-"""
-
-
-# Inside the page, with three curves shown: the canvas is made another size
-# and drawn at it, then given back its own size on the screen and drawn
-# again at that scale; the second drawing is timed.
-RESCALE_SCRIPT = """
-const c = document.getElementById('picture');
-c.style.width = '500px';
-VrhPicture.rescale();
-c.style.width = '';
-const start = performance.now();
-VrhPicture.rescale();
-return [performance.now() - start, c.width, c.height];
-"""
-
 THREE_CURVES = ["v0=10", "k=0.008", "draw", "new", "k=0", "draw", "new", "k=0.1", "draw"]
+
+# The benchmark's own clocks, put into every page the browser opens before
+# the page's own scripts run. A click is noted by a listener on the window
+# that runs after the button's own (the event bubbles up to it); a resize by
+# one that runs before the page's, whose frame callback still runs in the
+# frame that the resize event starts, after the page's handler.
+INSTRUMENT = """
+window.vrhBench = { fonts: null, clicks: [], resizes: [] };
+document.fonts.addEventListener('loadingdone', () => {
+  if (document.fonts.status === 'loaded') vrhBench.fonts = performance.now();
+});
+const vrhBenchPainted = (record, list) =>
+  requestAnimationFrame(() => setTimeout(() => { record.painted = performance.now(); list.push(record); }));
+addEventListener('click', (event) => {
+  if (!event.isTrusted) return;
+  vrhBenchPainted({ start: event.timeStamp, handled: performance.now(), target: event.target.id }, vrhBench.clicks);
+});
+addEventListener('resize', (event) => vrhBenchPainted({ start: event.timeStamp }, vrhBench.resizes));
+"""
+
+# The bare canvas page: a button and a canvas of the given device and CSS
+# size; a click paints the canvas white and draws one polyline with a pen
+# of 3 picture pixels through one point per column, on a parabola as high
+# as the picture.
+BARE_CANVAS_PAGE = """<!doctype html>
+<html lang="cs"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<title>canvas</title><style>body { margin: 0; } canvas { display: block; }</style></head>
+<body><button id="draw-button" type="button">Kreslení</button><canvas id="picture"></canvas>
+<script>
+const q = new URLSearchParams(location.search);
+const canvas = document.getElementById('picture');
+canvas.width = Number(q.get('width'));
+canvas.height = Number(q.get('height'));
+canvas.style.width = q.get('cssWidth') + 'px';
+canvas.style.height = q.get('cssHeight') + 'px';
+const columns = Number(q.get('columns')), rows = Number(q.get('rows'));
+document.getElementById('draw-button').addEventListener('click', () => {
+  const c = canvas.getContext('2d');
+  const s = canvas.width / columns;
+  c.fillStyle = '#ffffff';
+  c.fillRect(0, 0, canvas.width, canvas.height);
+  c.strokeStyle = '#000000';
+  c.lineWidth = 3 * s;
+  c.lineJoin = 'round';
+  c.lineCap = 'round';
+  c.beginPath();
+  for (let x = 0; x < columns; x++) {
+    const t = x / (columns - 1);
+    const y = (rows - 1) * (1 - 4 * t * (1 - t));
+    if (x === 0) c.moveTo(x * s, y * s); else c.lineTo(x * s, y * s);
+  }
+  c.stroke();
+});
+document.documentElement.dataset.ready = 'true';
+</script></body></html>
+"""
+
+
+class CachingHandler(http.server.SimpleHTTPRequestHandler):
+    """Files that the browser may keep for an hour, as a school's server
+    would send them; no log."""
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "max-age=3600")
+        super().end_headers()
+
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """A folder over http on 127.0.0.1, on a port of its own: each new
+    server is a new origin, with nothing of it cached in the browser."""
+
+    def __init__(self, directory):
+        handler = functools.partial(CachingHandler, directory=str(directory))
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def url(self, name):
+        return f"http://127.0.0.1:{self.httpd.server_address[1]}/{name}"
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class PeerPages:
+    """The peers in a scratch folder: the same-widgets page beside the
+    site's files it uses, and the bare canvas page."""
+
+    def __init__(self, site):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="vrh-bench-"))
+        for path in site.iterdir():
+            if path.suffix != ".js":
+                (shutil.copytree if path.is_dir() else shutil.copyfile)(path, self.folder / path.name)
+        page = (site / "index.html").read_text(encoding="utf-8")
+        widgets = re.sub(r"<script\b[^>]*>.*?</script>\s*", "", page, flags=re.DOTALL)
+        (self.folder / "widgets.html").write_text(widgets, encoding="utf-8")
+        (self.folder / "canvas.html").write_text(BARE_CANVAS_PAGE, encoding="utf-8")
+
+    def remove(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def median(values):
+    return statistics.median(values)
+
+
+class Bench:
+    """One browser, its throttling, and the pages it measures."""
+
+    def __init__(self, site):
+        self.site = site
+        self.peers = PeerPages(site)
+        self.browser = Browser()
+        self.driver = self.browser.driver
+        self.driver.execute_cdp_cmd("Page.enable", {})
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": INSTRUMENT})
+        self.site_server = Server(site)
+        self.peer_server = Server(self.peers.folder)
+
+    def close(self):
+        try:
+            self.browser.quit()
+        finally:
+            self.site_server.stop()
+            self.peer_server.stop()
+            self.peers.remove()
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def throttle(self, rate):
+        self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+
+    def screen(self, width, height):
+        self.browser.emulate(width, height, 1, False)
+
+    # ---- Ready -----------------------------------------------------------
+
+    def open_page(self, url):
+        """Our page, loaded and ready: its time to ready."""
+        self.browser.open(url)
+        return self.js("return performance.getEntriesByName('vrh-ready')[0].startTime;")
+
+    def open_widgets(self, url):
+        """The same-widgets page, loaded with its fonts: its time to ready."""
+        self.driver.get(url)
+        self.browser.wait_for("return document.readyState === 'complete' && document.fonts.status === 'loaded'"
+                              " && vrhBench.fonts !== null", 20, "the same-widgets page's fonts")
+        return self.js("return vrhBench.fonts;")
+
+    def ready_first_visit(self):
+        page, widgets = [], []
+        for i in range(LOADS):
+            for which in ((0, 1) if i % 2 == 0 else (1, 0)):
+                server = Server(self.site if which == 0 else self.peers.folder)
+                try:
+                    if which == 0:
+                        page.append(self.open_page(server.url("index.html")))
+                    else:
+                        widgets.append(self.open_widgets(server.url("widgets.html")))
+                finally:
+                    self.driver.get("about:blank")
+                    server.stop()
+        return page, widgets
+
+    def ready_again(self, page_url, widgets_url):
+        """Each page loaded again from a blank page, by turns (what the
+        page left behind is not in the figure)."""
+        page, widgets = [], []
+        self.open_widgets(widgets_url)
+        for i in range(LOADS):
+            for which in ((0, 1) if i % 2 == 0 else (1, 0)):
+                self.driver.get("about:blank")
+                if which == 0:
+                    page.append(self.open_page(page_url))
+                else:
+                    widgets.append(self.open_widgets(widgets_url))
+        return page, widgets
+
+    def with_service_worker(self):
+        """Our page over http, once its service worker answers it."""
+        url = self.site_server.url("index.html")
+        self.browser.open(url)
+        self.browser.wait_for("return navigator.serviceWorker.ready.then(() => true)", 20, "the service worker")
+        self.browser.open(url)
+        self.browser.wait_for("return Boolean(navigator.serviceWorker.controller)", 20,
+                              "the service worker to answer the page")
+
+    # ---- Clicks ----------------------------------------------------------
+
+    def records(self, kind, count):
+        self.browser.wait_for(f"return vrhBench.{kind}.length >= {count}", 30, f"{count} {kind} noted")
+        return self.js(f"return vrhBench.{kind};")
+
+    def mouse_click(self, element_id):
+        """A real click at the element's middle: press and release."""
+        x, y = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [r.left + r.width / 2, r.top + r.height / 2];", element_id)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": x, "y": y, "button": "left", "buttons": 1 if kind == "mousePressed" else 0,
+                "clickCount": 1})
+
+    def type_input(self, v0, k):
+        self.js("document.getElementById('v0-field').value = arguments[0];"
+                "document.getElementById('k-field').value = arguments[1];", v0, k)
+
+    def next_frame(self):
+        self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1]; requestAnimationFrame(() => setTimeout(done));")
+
+    def timed_click(self, element_id="draw-button"):
+        """A click: its input event to its painted frame, and to the end of
+        its handler (ms)."""
+        seen = self.js("return vrhBench.clicks.length;")
+        self.mouse_click(element_id)
+        record = self.records("clicks", seen + 1)[seen]
+        if self.js("return Boolean(document.querySelector('dialog[open]'));"):
+            self.js("document.querySelector('dialog[open]').close();")
+        return record["painted"] - record["start"], record["handled"] - record["start"]
+
+    def later_clicks(self, input_, count):
+        painted = []
+        for _ in range(count):
+            # "Mazání" (not timed): each click draws on a fresh picture.
+            self.js("document.getElementById('erase-button').click();")
+            self.type_input(*input_)
+            self.next_frame()
+            painted.append(self.timed_click()[0])
+        return painted
+
+    def clicks(self, url):
+        """First clicks (each on a page just loaded) and later ones, the
+        reference input; and the canvas's device and CSS size."""
+        first, handler, later = [], [], []
+        for _ in range(FIRST_CLICKS):
+            self.open_page(url)
+            time.sleep(TYPING_PAUSE)
+            self.type_input(*REFERENCE)
+            painted, handled = self.timed_click()
+            first.append(painted)
+            handler.append(handled)
+            later += self.later_clicks(REFERENCE, LATER_CLICKS)
+        canvas = self.js("const c = document.getElementById('picture'); const r = c.getBoundingClientRect();"
+                         "return {width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height};")
+        return first, handler, later, canvas
+
+    def bare_clicks(self, canvas):
+        query = "&".join(f"{k}={v}" for k, v in dict(canvas, columns=PICTURE_WIDTH, rows=PICTURE_HEIGHT).items())
+        self.browser.open(self.peer_server.url(f"canvas.html?{query}"))
+        self.timed_click()  # its canvas's first drawing, not counted
+        return [self.timed_click()[0] for _ in range(BARE_CLICKS)]
+
+    def resizes(self, url, size, widgets_url=None):
+        """Three curves drawn again after a change of size: the viewport made
+        smaller and given back its size by turns. With widgets_url, the
+        same changes of the same-widgets page instead."""
+        if widgets_url:
+            self.open_widgets(widgets_url)
+        else:
+            self.open_page(url)
+            self.browser.run_steps(THREE_CURVES)
+        smaller = (size[0] * 5 // 6, size[1] * 5 // 6)
+        times = []
+        for i in range(RESIZES):
+            self.next_frame()
+            seen = self.js("return vrhBench.resizes.length;")
+            self.screen(*(smaller if i % 2 == 0 else size))
+            record = self.records("resizes", seen + 1)[seen]
+            times.append(record["painted"] - record["start"])
+        self.screen(*size)
+        return times
+
+    def sweep(self, url):
+        lines = []
+        for input_ in SWEEP:
+            self.open_page(url)
+            self.type_input(*input_)
+            self.timed_click()  # the first, not counted
+            times = self.later_clicks(input_, SWEEP_CLICKS)
+            lines.append((input_, median(times), max(times)))
+        return lines
+
+    def calibration(self):
+        """A fixed piece of script on a blank page, the fastest of five runs:
+        shows the throttling at work."""
+        self.driver.get("about:blank")
+        return min(self.js("const s = performance.now(); let x = 0; for (let i = 0; i < 2e6; i++) x += Math.sqrt(i);"
+                           "return performance.now() - s;") for _ in range(5))
+
+
+def ratio_line(name, figure, peer_name, peer, goal=None):
+    r = median(figure) / median(peer)
+    verdict = ""
+    if goal is not None:
+        verdict = f"   goal <= {goal}x: {'met' if r <= goal else 'MISSED'}"
+    return (f"  {name:44} {median(figure):7.1f} ms   {peer_name:28} {median(peer):7.1f} ms   "
+            f"ratio {r:4.2f}{verdict}")
 
 
 def main():
     site = site_dir()
-    url = (site / "index.html").as_uri()
-    browser = Browser()
-    browser.emulate(3840, 2160, 1, False)
+    bench = Bench(site)
+    page_url = bench.site_server.url("index.html")
+    widgets_url = bench.peer_server.url("widgets.html")
+    file_page = (site / "index.html").as_uri()
+    file_widgets = (bench.peers.folder / "widgets.html").as_uri()
     try:
-        browser.open(url)  # first start of the profile, not counted
-        ready = []
-        for _ in range(LOADS):
-            browser.open(url)
-            ready.append(browser.js("return performance.getEntriesByName('vrh-ready')[0].startTime;"))
-        print(f"navigation to ready for input (file://, {LOADS} loads): median {statistics.median(ready):.1f} ms, "
-              f"max {max(ready):.1f} ms (goal < 200 ms)")
+        bench.screen(*SIZES[0])
+        bench.with_service_worker()
+        for rate in RATES:
+            bench.throttle(rate)
+            bench.screen(*SIZES[0])
+            print(f"\n== {rate}x CPU (a fixed script: {bench.calibration():.0f} ms) ==")
+            print("ready, navigation start to ready for input, at 1920 x 1080 (medians):")
+            page, widgets = bench.ready_first_visit()
+            print(ratio_line("first visit over http (nothing cached)", page, "same-widgets page, the same", widgets,
+                             1.5 if rate == 4 else None))
+            page, widgets = bench.ready_again(page_url, widgets_url)
+            print(ratio_line("again, the service worker answering", page, "same-widgets page, cached", widgets,
+                             1.2 if rate == 4 else None))
+            page, widgets = bench.ready_again(file_page, file_widgets)
+            print(ratio_line("from the site's folder (file://)", page, "same-widgets page, the same", widgets))
 
-        print(f"\nKreslení on a 3840 x 2160 screen, click to painted canvas (median / max of {CLICKS} clicks; "
-              "goal < 16 ms for the reference input, < 33 ms for the slowest):")
-        worst = 0.0
-        for v0, k in SWEEP:
-            browser.open(url)
-            browser.js(CLICK_SCRIPT, v0, k, 3)  # warm-up
-            times = browser.js(CLICK_SCRIPT, v0, k, CLICKS)
-            worst = max(worst, statistics.median(times))
-            print(f"  v0 {v0:>32}, k {k:>8}: {statistics.median(times):6.2f} / {max(times):6.2f} ms")
-        print(f"  slowest median: {worst:.2f} ms")
-        browser.open(url)
-        frames = [browser.driver.execute_async_script(FRAME_SCRIPT) for _ in range(10)]
-        print(f"  reference input, click to the next frame on screen: median {statistics.median(frames):.1f} ms")
+            print("Kreslení, reference input (v0 10, k 0.008), input event to the end of the painted frame:")
+            later_at = {}
+            for size in SIZES:
+                bench.screen(*size)
+                first, handler, later, canvas = bench.clicks(page_url)
+                later_at[size] = later
+                bare = bench.bare_clicks(canvas)
+                where = f"{size[0]} x {size[1]}, canvas {canvas['width']} x {canvas['height']}"
+                print(f" {where}; the first click's handler alone: {median(handler):.1f} ms")
+                print(ratio_line("first click on a page just loaded", first, "a later click", later, 1.3))
+                print(ratio_line("a later click", later, f"bare canvas page, {PICTURE_WIDTH} points", bare, 1.5))
+            bench.screen(*SIZES[0])
+            resized = bench.resizes(page_url, SIZES[0])
+            widgets_resized = bench.resizes(page_url, SIZES[0], widgets_url)
+            print("a change of size with three curves, resize event to the end of the painted frame:")
+            print(ratio_line("1920 x 1080 and 1600 x 900 by turns", resized, "a later click at 1920 x 1080",
+                             later_at[SIZES[0]], 1.5))
+            print(ratio_line("the same", resized, "same-widgets page, the same", widgets_resized))
 
-        browser.emulate(1920, 1080, 1, False)
-        browser.open(url)
-        browser.run_steps(THREE_CURVES)
-        resizes = [browser.js(RESCALE_SCRIPT) for _ in range(20)]
-        times = [r[0] for r in resizes]
-        print(f"\nthree piled curves drawn again at a new size on a 1920 x 1080 screen (canvas "
-              f"{resizes[0][1]} x {resizes[0][2]}): median {statistics.median(times):.1f} ms, "
-              f"max {max(times):.1f} ms (goal < 16 ms)")
+        bench.throttle(1)
+        bench.screen(*SIZES[1])
+        print(f"\nthe desktop's sweep at 3840 x 2160, 1x CPU: later clicks, input event to the end of the painted "
+              f"frame (median / max of {SWEEP_CLICKS}):")
+        for (v0, k), med, worst in bench.sweep(page_url):
+            print(f"  v0 {v0:>32}, k {k:>8}: {med:6.1f} / {worst:6.1f} ms")
     finally:
-        browser.quit()
+        bench.close()
 
     files = [p for p in site.rglob("*") if p.is_file()]
     total = sum(p.stat().st_size for p in files)
     zipped = sum(len(gzip.compress(p.read_bytes(), 9)) for p in files)
-    print(f"\nsite: {len(files)} files, {total / 1024:.1f} KiB ({zipped / 1024:.1f} KiB gzip-compressed) "
-          f"(goal < 500 KB)")
+    print(f"\nsite: {len(files)} files, {total / 1024:.1f} KiB ({zipped / 1024:.1f} KiB gzip-compressed)")
     for p in sorted(files, key=lambda p: -p.stat().st_size):
         print(f"  {p.relative_to(site).as_posix():40} {p.stat().st_size / 1024:7.1f} KiB")
 

@@ -567,7 +567,9 @@ class Serving(unittest.TestCase):
                 "caches.keys().then(keys => caches.open(keys[0])).then(c => c.keys())"
                 "  .then(r => done(r.map(q => q.url)));")
             site_files = {p.relative_to(site_dir()).as_posix() for p in site_dir().rglob("*") if p.is_file()}
-            self.assertEqual({u[len(server.url):] for u in cached}, (site_files - {"sw.js"}) | {""})
+            # (The module's copy inside a script is for a page opened from a
+            # folder, never fetched over http.)
+            self.assertEqual({u[len(server.url):] for u in cached}, (site_files - {"sw.js", "vrh-wasm.js"}) | {""})
             with urllib.request.urlopen(server.url + "manifest.webmanifest") as response:
                 self.assertEqual(response.status, 200)
         finally:

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The first "Kreslení" of the program against later ones, under Xvfb: each
+# round starts the program afresh (bench/first_click_probe.cpp), waits until
+# its window is painted and a pupil would have typed, and times the first
+# click and then later ones (each after "Mazání"), from the click sent
+# through the event loop to the picture's pixels at the X server. The figure
+# is the median of the first clicks beside the median of the later ones, all
+# of the same run; the goal is at most 1.3 times.
+#   bench/first_click.sh [BUILD_DIR] [ROUNDS]
+set -euo pipefail
+build=${1:-build/release}
+rounds=${2:-15}
+probe="$build/bench/first_click_probe"
+[ -x "$probe" ] || { echo "first_click.sh: no $probe: build the bench targets" >&2; exit 1; }
+
+# shellcheck source=bench/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
+
+for _ in $(seq "$rounds"); do
+  output=$("$probe" 2>/dev/null) || true
+  first=$(awk '/^first-us:/ {print $2}' <<<"$output")
+  later=$(awk '/^later-us:/ {for (i = 2; i <= NF; i++) print $i}' <<<"$output")
+  if [ -z "$first" ] || [ "$first" -lt 0 ] || [ -z "$later" ]; then
+    echo "first_click.sh: the probe timed no click" >&2
+    exit 1
+  fi
+  echo "$first" >>"$work/first"
+  echo "$later" >>"$work/later"
+done
+
+median() { sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+first=$(median <"$work/first")
+later=$(median <"$work/later")
+ratio=$(awk -v f="$first" -v l="$later" 'BEGIN {printf "%.2f", f / l}')
+printf 'Kreslení, click to the pixels at the X server, medians of %d fresh starts:\n' "$rounds"
+printf '  first click %6.2f ms   later clicks %6.2f ms   ratio %s\n' "$(awk -v x="$first" 'BEGIN {print x / 1000}')" \
+  "$(awk -v x="$later" 'BEGIN {print x / 1000}')" "$ratio"
+if awk -v r="$ratio" 'BEGIN {exit !(r <= 1.3)}'; then
+  echo 'goal (the first click at most 1.3x a later one): met'
+else
+  echo 'goal (the first click at most 1.3x a later one): missed'
+fi

@@ -1,0 +1,21 @@
+// A drawing that no one sees, made while the program waits for its first
+// "Kreslení", so that the first drawing the pupil asks for finds ready what a
+// drawing needs the first time: the code that reads, steps and draws, the
+// text painter's fonts and glyphs at the picture's sizes, and memory for a
+// raster at the picture's scale. The picture shown is not touched.
+#pragma once
+
+namespace vrh {
+
+class PlotSurface;
+
+// Erases `picture` (a picture of the caller's own) and draws on it the
+// curve of the main window's initial input as the first "Kreslení" draws it (v0 10,
+// k 0.008 from the window's table), then renders it. An arithmetic error
+// ends the drawing there, as it ends "Kreslení"'s; nothing is reported.
+//   PlotSurface scratch(kPictureWidth, kPictureHeight, painter);
+//   scratch.SetScale(shown.scale());
+//   WarmUpDrawing(scratch);   // scratch.picture(): the reference curve
+void WarmUpDrawing(PlotSurface &picture);
+
+} // namespace vrh
