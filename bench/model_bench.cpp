@@ -3,6 +3,7 @@
 // Built once per arithmetic path (model_bench on the build's path, and on x86
 // model_bench_soft beside it); the context line names the path.
 #include "throw/format.h"
+#include "throw/frame.h"
 #include "throw/reading.h"
 #include "throw/throw.h"
 #include "throw/trajectory.h"
@@ -21,11 +22,11 @@ struct Row {
 };
 constexpr Row kReference[] = {{"10", "0.008"}, {"10", "0"}, {"20", "0.008"}, {"10", "0.1"}};
 
-// Stops where the drawing stops on the 585-pixel picture.
+// Stops where the drawing stops on the picture.
 bool KeepWithinPicture(const CurveStep &s)
 {
     benchmark::DoNotOptimize(s.point);
-    return CurveCanStillBeSeen(s.point.x, 585);
+    return CurveCanStillBeSeen(s.point.x, kPictureWidth);
 }
 
 void ReadComputeFormat(benchmark::State &state)

@@ -10,6 +10,7 @@
 #include "ui/image_control.h"
 #include "ui/main_window.h"
 #include "ui/picture_probe.h"
+#include "throw/frame.h"
 #include "ui/push_button.h"
 #include "ui/qt_text_painter.h"
 
@@ -275,7 +276,7 @@ private slots:
 
         QVERIFY(probe->SavePicture(folder.filePath("vrh.png")));
         QImage saved(folder.filePath("vrh.png"));
-        QCOMPARE(saved.size(), QSize(585, 441));
+        QCOMPARE(saved.size(), QSize(kPictureWidth, kPictureHeight));
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
                  PictureImage(mainWindow->pictureControl->surface()).copy());
         QCOMPARE(saved.pixel(258, 9), qRgb(0, 128, 0)); // the curve, without the marker's ring below it

@@ -18,7 +18,7 @@ import engines
 from test_engines import ARTEFACTS, ENGINE, pixels_unlike_the_desktop
 
 sys.path.insert(0, str(engines.HERE.parent))
-from page_driver import SiteServer, desktop_picture, site_dir  # noqa: E402
+from page_driver import SiteServer, desktop_picture, picture_size, site_dir  # noqa: E402
 
 SCREEN = engines.TABLE["screens"]["projector-1920x1080"]
 GREEN_TOP = "Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s"
@@ -27,11 +27,11 @@ EMPTY = "Obrázek je prázdný."
 
 # A pointer event on the canvas at picture position (x, y).
 POINTER = """
-const [kind, type, x, y, buttons] = arguments;
+const [kind, type, x, y, buttons, width, height] = arguments;
 const c = document.querySelector('#picture'); const b = c.getBoundingClientRect();
 c.dispatchEvent(new PointerEvent(type, {bubbles: true, cancelable: true, pointerId: kind === 'mouse' ? 1 : 2,
-  pointerType: kind, isPrimary: true, buttons, clientX: b.left + x * b.width / 585,
-  clientY: b.top + y * b.height / 441}));
+  pointerType: kind, isPrimary: true, buttons, clientX: b.left + x * b.width / width,
+  clientY: b.top + y * b.height / height}));
 return true;"""
 
 READOUT = """
@@ -121,24 +121,24 @@ class ProbeOnThePage(unittest.TestCase):
         self.page.do_steps(TWO_CURVES)
         before = self.page.picture()
         self.assertIsNone(self.readout())
-        self.page.run(POINTER, "mouse", "pointermove", 258.5, 12, 0)
+        self.page.run(POINTER, "mouse", "pointermove", 258.5, 12, 0, *picture_size())
         self.page.wait_for("return arguments[0] === (document.querySelector('#probe-readout') || {}).textContent;",
                            "the readout", GREEN_TOP)
         self.assertEqual(self.readout(), [GREEN_TOP, "status", "polite"])
         marked = self.page.picture()
         self.assertNotEqual(marked.rgba, before.rgba, "no marker")
         self.page.shoot(ARTEFACTS / "probe--hover.png")
-        self.page.run(POINTER, "mouse", "pointerleave", 600, 200, 0)
+        self.page.run(POINTER, "mouse", "pointerleave", 600, 200, 0, *picture_size())
         self.assertIsNone(self.readout())
         self.assertEqual(self.page.picture().rgba, before.rgba, "the picture is not as before")
 
         # A finger touches the black curve's start and drags to the green top.
-        self.page.run(POINTER, "touch", "pointerdown", 41, 378, 1)
+        self.page.run(POINTER, "touch", "pointerdown", 41, 378, 1, *picture_size())
         self.assertIsNotNone(self.readout())
-        self.page.run(POINTER, "touch", "pointermove", 258.5, 12, 1)
+        self.page.run(POINTER, "touch", "pointermove", 258.5, 12, 1, *picture_size())
         self.assertEqual(self.readout()[0], GREEN_TOP)
-        self.page.run(POINTER, "touch", "pointerup", 258.5, 12, 0)
-        self.page.run(POINTER, "touch", "pointerleave", 258.5, 12, 0)
+        self.page.run(POINTER, "touch", "pointerup", 258.5, 12, 0, *picture_size())
+        self.page.run(POINTER, "touch", "pointerleave", 258.5, 12, 0, *picture_size())
         self.assertIsNone(self.readout())
         self.assertEqual(self.page.picture().rgba, before.rgba)
 
@@ -167,7 +167,7 @@ class ProbeOnThePage(unittest.TestCase):
             "m.dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape', bubbles: true})); return m.hidden;"))
 
         self.page.do_steps(TWO_CURVES)
-        self.page.run(POINTER, "mouse", "pointermove", 258.5, 12, 0)
+        self.page.run(POINTER, "mouse", "pointermove", 258.5, 12, 0, *picture_size())
         items = self.page.run(OPEN_MENU)
         self.assertEqual([enabled for _, enabled in items[:2]], [True, True])
         self.assertTrue(self.page.run(CHOOSE, 0))
@@ -177,7 +177,7 @@ class ProbeOnThePage(unittest.TestCase):
         self.assertEqual(self.page.run("return window.vrhTestNames;"), ["vrh.csv"])
 
         # The picture as shown, without the marker that is over it.
-        self.page.run(POINTER, "mouse", "pointerleave", 600, 200, 0)
+        self.page.run(POINTER, "mouse", "pointerleave", 600, 200, 0, *picture_size())
         self.page.run(OPEN_MENU)
         self.assertTrue(self.page.run(CHOOSE, 1))
         self.page.wait_for("return window.vrhTestNames.length === 2;", "the picture's download")
