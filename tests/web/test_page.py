@@ -267,6 +267,12 @@ class Fields(PageTest):
                 self.click("draw-button")
                 self.assertDialog(message, ["OK"])
                 self.page.answer("OK")
+                # The box hands the focus back once it has closed; the field
+                # is entered a moment after that.
+                self.page.wait_for(
+                    f"const e = document.activeElement; return e && e.id === '{field}'"
+                    " && e.selectionStart === 0 && e.selectionEnd === e.value.length;",
+                    what=f"{field} entered")
                 self.assertEqual(self.page.active_id(), field)
                 self.assertEqual(self.page.selection(), self.page.field(field))
                 self.assertEqual(self.page.label("time-to-top-result"), "")
