@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace vrh {
 namespace {
@@ -87,6 +88,8 @@ void PlotSurface::CreatePicture()
             picture_ = std::make_unique<Raster>(width, height, kWhiteRgb);
         prepared_.reset();
         rendered_ = 0;
+        damage_ = {true, {}};
+        damageSaturated_ = false;
     }
 }
 
@@ -225,12 +228,54 @@ void PlotSurface::RenderPending() const
     if (!windows.empty())
         text_.Coverage(windows);
     for (std::size_t k = 0; k < pending.size(); ++k) {
-        if (pending[k].kind == Operation::Kind::Text)
+        if (pending[k].kind == Operation::Kind::Text) {
             DrawText(pending[k], seen[k], coverage.data() + maskStart[k]);
-        else
+            AddDamage(seen[k]);
+        } else {
             Draw(pending[k]);
+            AddDamage(DamageOf(pending[k]));
+        }
     }
     rendered_ = operations_.size();
+}
+
+PlotSurface::Damage PlotSurface::TakeDamage()
+{
+    RenderPending();
+    damageSaturated_ = false;
+    return std::exchange(damage_, {});
+}
+
+PixelRect PlotSurface::DamageOf(const Operation &op) const
+{
+    PixelRect rect = DeviceRect({op.a, op.b, op.c, op.d});
+    if (op.kind == Operation::Kind::Line) {
+        // Both ends' pixels, and the pen's whole width (and a pixel of
+        // rounding) around them: a generous box, never a short one.
+        const std::int64_t margin = std::int64_t{ScaledWidth(std::max(op.e, 1), scale_)} + 2;
+        const std::int64_t left = ScaledEdge(std::min(op.a, op.c), scale_) - margin;
+        const std::int64_t top = ScaledEdge(std::min(op.b, op.d), scale_) - margin;
+        const std::int64_t right = ScaledEdge(std::int64_t{std::max(op.a, op.c)} + 1, scale_) + margin;
+        const std::int64_t bottom = ScaledEdge(std::int64_t{std::max(op.b, op.d)} + 1, scale_) + margin;
+        rect = {Clamp32(left), Clamp32(top), Clamp32(right), Clamp32(bottom)};
+    }
+    return {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, picture_->width()),
+            std::min(rect.bottom, picture_->height())};
+}
+
+void PlotSurface::AddDamage(PixelRect rect) const
+{
+    // Past this many rectangles (or where nobody takes them: the desktop
+    // shows the whole raster), the whole raster stands for them.
+    constexpr std::size_t kMostRects = 4096;
+    if (damageSaturated_ || rect.left >= rect.right || rect.top >= rect.bottom)
+        return;
+    if (damage_.rects.size() >= kMostRects) {
+        damage_.rects.assign(1, PixelRect{0, 0, picture_->width(), picture_->height()});
+        damageSaturated_ = true;
+        return;
+    }
+    damage_.rects.push_back(rect);
 }
 
 void PlotSurface::Draw(const Operation &op) const

@@ -59,6 +59,23 @@ public:
     //   surface.FillRect(...);     // the picture is that raster
     void PrepareRaster();
 
+    // What changed on the raster since the last time this was asked, once
+    // what is pending is rendered: device rectangles inside it, which may
+    // overlap, each holding every pixel that an operation may have painted
+    // (past a few thousand of them, one rectangle of the whole raster). Where
+    // the raster was made anew since (the first drawing, another scale), it
+    // is `fresh`: white but for those rectangles. A front end that keeps a
+    // copy of the pixels brings only these up to date.
+    //   surface.MoveTo(10, 10); surface.LineTo(20, 10);
+    //   surface.TakeDamage();   // fresh, one rectangle around the line
+    //   surface.LineTo(20, 20);
+    //   surface.TakeDamage();   // not fresh, one rectangle around that line
+    struct Damage {
+        bool fresh = false;
+        std::vector<PixelRect> rects;
+    };
+    Damage TakeDamage();
+
     // The raster's colour under the centre of picture pixel (x, y); at scale
     // 1 the pixel itself. The picture must exist.
     Rgb PixelAt(int x, int y) const;
@@ -132,6 +149,9 @@ private:
     void Draw(const Operation &operation) const;
     void DrawText(const Operation &operation, PixelRect seen, const std::uint8_t *coverage) const;
     PixelRect DeviceRect(PixelRect rect) const;
+    // The device pixels that an operation may paint, inside the raster.
+    PixelRect DamageOf(const Operation &operation) const;
+    void AddDamage(PixelRect rect) const;
     static PixelRect TextBox(const Operation &operation);
     std::string TextOf(const Operation &operation) const;
 
@@ -145,6 +165,9 @@ private:
     // The picture's raster made ahead (PrepareRaster), until it is taken.
     std::unique_ptr<Raster> prepared_;
     mutable std::size_t rendered_ = 0;
+    // What changed since TakeDamage last asked.
+    mutable Damage damage_;
+    mutable bool damageSaturated_ = false;
     std::vector<Operation> operations_;
     std::string texts_;
     int positionX_ = 0;

@@ -11,6 +11,7 @@
 #include "plot/plot_drawing.h"
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
+#include "plot/text_cache.h"
 #include "plot/text_painter.h"
 #include "ui/qt_text_painter.h"
 
@@ -290,6 +291,36 @@ public:
         }
     }
 };
+
+// The pattern painter, counting what it is asked: measures, and windows
+// (with the batches they came in).
+class CountingPainter : public PatternPainter {
+public:
+    TextMeasures Measure(const std::string &text, int pixelSize) override
+    {
+        ++measures;
+        return PatternPainter::Measure(text, pixelSize);
+    }
+    void Coverage(std::span<const GlyphWindow> texts) override
+    {
+        ++batches;
+        windows += static_cast<int>(texts.size());
+        PatternPainter::Coverage(texts);
+    }
+    int measures = 0;
+    int batches = 0;
+    int windows = 0;
+};
+
+// One window's mask as a painter gives it.
+std::vector<std::uint8_t> MaskFrom(TextPainter &painter, const std::string &text, int pixelSize, int baseline,
+                                   PixelRect window)
+{
+    std::vector<std::uint8_t> mask(std::size_t(window.right - window.left) * std::size_t(window.bottom - window.top));
+    const TextPainter::GlyphWindow asked{text, pixelSize, baseline, window, mask.data()};
+    painter.Coverage(std::span(&asked, 1));
+    return mask;
+}
 
 // A generated run of operations: texts, fills and lines anywhere in and
 // around the picture, now and then an erase; `settle` after each.
@@ -1134,6 +1165,130 @@ private slots:
             QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("seed %1 at %2/%3, interrupted: %4")
                                                        .arg(seed).arg(scale.numerator).arg(scale.denominator)
                                                        .arg(changed)));
+        }
+    }
+
+    // A copy of the pixels kept up to date from the damage alone (white for
+    // a fresh raster, then each rectangle copied) is the picture, looked at
+    // now and then and shown at other scales on the way.
+    void damageKeepsACopyOfThePicture()
+    {
+        PatternPainter painter;
+        const RenderScale scales[] = {{1, 1}, {4, 5}, {19, 10}, {38, 10}};
+        for (unsigned seed = 1; seed <= 80; ++seed) {
+            const RenderScale scale = scales[seed % std::size(scales)];
+            PlotSurface surface(kWidth, kHeight, painter);
+            surface.SetScale(scale);
+            std::optional<Raster> copy;
+            const auto update = [&surface, &copy] {
+                const PlotSurface::Damage damage = surface.TakeDamage();
+                const Raster *picture = surface.picture();
+                if (!picture)
+                    return;
+                if (damage.fresh || !copy)
+                    copy.emplace(picture->width(), picture->height(), kWhite);
+                for (const PixelRect &r : damage.rects) {
+                    QVERIFY(r.left >= 0 && r.top >= 0 && r.right <= picture->width() &&
+                            r.bottom <= picture->height());
+                    for (int y = r.top; y < r.bottom; ++y)
+                        std::copy(picture->pixels() + std::size_t(y) * picture->width() + r.left,
+                                  picture->pixels() + std::size_t(y) * picture->width() + r.right,
+                                  copy->pixels() + std::size_t(y) * copy->width() + r.left);
+                }
+                const QString difference = Difference(*copy, *picture);
+                QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            };
+            int step = 0;
+            DrawGenerated(surface, seed, [&] {
+                ++step;
+                if (step % 7 == 3)
+                    update();
+                if (step % 31 == 13)
+                    surface.SetScale({3, 2});
+                if (step % 31 == 20)
+                    surface.SetScale(scale);
+            });
+            update();
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("seed %1 at %2/%3").arg(seed).arg(scale.numerator)
+                                     .arg(scale.denominator)));
+        }
+    }
+
+    // Nothing drawn since: no damage, and the raster is not fresh.
+    void damageTakenIsGone()
+    {
+        PlotSurface surface = NewSurface();
+        DrawThreeCurves(surface);
+        QVERIFY(surface.TakeDamage().fresh);
+        const PlotSurface::Damage again = surface.TakeDamage();
+        QVERIFY(!again.fresh);
+        QVERIFY(again.rects.empty());
+    }
+
+    // What the cache answers is what its painter would; each text is asked
+    // of the painter once, the unknown ones of a batch together, and once
+    // the cache is full it empties and asks again.
+    void textCacheAsksOnce()
+    {
+        CountingPainter painter;
+        PatternPainter reference;
+        TextCache cache(painter);
+        const PixelRect a{0, 0, 8, 10}, b{2, 0, 6, 10};
+        QCOMPARE(MaskFrom(cache, "5.10", 16, 12, a), MaskFrom(reference, "5.10", 16, 12, a));
+        QCOMPARE(MaskFrom(cache, "5.10", 16, 12, a), MaskFrom(reference, "5.10", 16, 12, a));
+        QCOMPARE(painter.windows, 1);
+        // Another window, baseline, size or text is another question.
+        QCOMPARE(MaskFrom(cache, "5.10", 16, 12, b), MaskFrom(reference, "5.10", 16, 12, b));
+        QCOMPARE(MaskFrom(cache, "5.10", 16, 13, a), MaskFrom(reference, "5.10", 16, 13, a));
+        QCOMPARE(MaskFrom(cache, "5.10", 17, 12, a), MaskFrom(reference, "5.10", 17, 12, a));
+        QCOMPARE(MaskFrom(cache, "5.1", 16, 12, a), MaskFrom(reference, "5.1", 16, 12, a));
+        QCOMPARE(painter.windows, 5);
+        // A batch of two known texts and a new one asks for the new one alone.
+        std::vector<std::uint8_t> masks[3] = {std::vector<std::uint8_t>(80), std::vector<std::uint8_t>(40),
+                                              std::vector<std::uint8_t>(80)};
+        const TextPainter::GlyphWindow batch[] = {{"5.10", 16, 12, a, masks[0].data()},
+                                                  {"5.10", 16, 12, b, masks[1].data()},
+                                                  {"449", 16, 12, a, masks[2].data()}};
+        const int batchesBefore = painter.batches;
+        cache.Coverage(batch);
+        QCOMPARE(painter.batches, batchesBefore + 1);
+        QCOMPARE(painter.windows, 6);
+        QCOMPARE(masks[0], MaskFrom(reference, "5.10", 16, 12, a));
+        QCOMPARE(masks[1], MaskFrom(reference, "5.10", 16, 12, b));
+        QCOMPARE(masks[2], MaskFrom(reference, "449", 16, 12, a));
+        // 200 bytes hold two 80-byte masks: the third empties the cache,
+        // and keeps itself.
+        TextCache small(painter, 200);
+        MaskFrom(small, "t/s", 16, 12, a);
+        MaskFrom(small, "h/m", 16, 12, a);
+        MaskFrom(small, "0", 16, 12, a);
+        const int windowsBefore = painter.windows;
+        QCOMPARE(MaskFrom(small, "0", 16, 12, a), MaskFrom(reference, "0", 16, 12, a));
+        QCOMPARE(MaskFrom(small, "t/s", 16, 12, a), MaskFrom(reference, "t/s", 16, 12, a));
+        QCOMPARE(painter.windows, windowsBefore + 1);
+        // Measures too.
+        QCOMPARE(cache.Measure("449", 16).advance, reference.Measure("449", 16).advance);
+        cache.Measure("449", 16);
+        QCOMPARE(painter.measures, 1);
+    }
+
+    // Pictures drawn through the cache, again and again, are those drawn
+    // without it.
+    void textCacheDrawsTheSamePictures()
+    {
+        PatternPainter painter;
+        TextCache cache(painter, 1 << 16);
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            const RenderScale scale = seed % 2 ? RenderScale{1, 1} : RenderScale{19, 10};
+            PlotSurface direct(kWidth, kHeight, painter);
+            PlotSurface cached(kWidth, kHeight, cache);
+            direct.SetScale(scale);
+            cached.SetScale(scale);
+            DrawGenerated(direct, seed, [] {});
+            DrawGenerated(cached, seed, [&cached] { cached.picture(); });
+            const QString difference = Difference(PictureOf(cached), PictureOf(direct));
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(difference)));
         }
     }
 

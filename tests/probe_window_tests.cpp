@@ -55,6 +55,10 @@ void AnswerFileDialog(const QString &path, bool *seen)
             dialog->reject();
             return;
         }
+        // (selectFile leaves the name field as it is while that field has
+        // the keyboard focus, as a person may be typing into it.)
+        if (QWidget *focused = dialog->focusWidget())
+            focused->clearFocus();
         dialog->selectFile(path);
         static_cast<QDialog *>(dialog)->accept();
     });

@@ -177,8 +177,8 @@
     },
     showMessage: (text) => showBox(text, false),
     showError: (text) => showBox(text, true),
-    showPicture: (pixels, width, height, visible) => {
-      VrhPicture.showPicture(pixels, width, height, visible);
+    showPicture: (pixels, width, height, visible, changed) => {
+      VrhPicture.showPicture(pixels, width, height, visible, changed);
       pictureShown = Boolean(pixels) && visible;
     },
   };

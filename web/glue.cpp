@@ -15,6 +15,7 @@
 #include "throw/frame.h"
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
+#include "plot/text_cache.h"
 #include "plot/text_painter.h"
 
 #include <emscripten/emscripten.h>
@@ -64,9 +65,14 @@ EM_JS(void, vrh_js_show_error, (const char *text), { Module.page.showError(UTF8T
 // memory, seen by the canvas's image data without a copy, valid for this
 // call only (the memory may grow later). The canvas's backing store takes
 // the raster's size.
-EM_JS(void, vrh_js_show_picture, (const std::uint32_t *pixels, int width, int height, int visible), {
+// Only the rectangle (left, top, right, bottom) of them changed since the
+// picture was last shown at this size.
+EM_JS(void, vrh_js_show_picture,
+      (const std::uint32_t *pixels, int width, int height, int visible, const std::int32_t *changed), {
     const bytes = pixels ? new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4) : null;
-    Module.page.showPicture(bytes, width, height, visible !== 0);
+    const c = changed >> 2;
+    Module.page.showPicture(bytes, width, height, visible !== 0,
+                            {left: HEAP32[c], top: HEAP32[c + 1], right: HEAP32[c + 2], bottom: HEAP32[c + 3]});
 });
 
 // Before the first picture: the canvas takes the raster's size and these
@@ -177,7 +183,7 @@ class PageView : public FormView {
 public:
     // The canvas's size is read when the picture is first needed, not when
     // the page starts: by then the page has been laid out and painted.
-    PageView() : surface_(kPictureWidth, kPictureHeight, painter_, kBlackRgb) {}
+    PageView() : surface_(kPictureWidth, kPictureHeight, texts_, kBlackRgb) {}
 
     // The canvas's displayed size or the screen's density changed: the
     // picture at the new scale, shown.
@@ -225,17 +231,41 @@ public:
 
     void RefreshPicture() override
     {
+        const PlotSurface::Damage damage = surface_.TakeDamage();
         const Raster *raster = surface_.picture();
+        const int visible = surface_.isVisible() ? 1 : 0;
         if (!raster) {
-            vrh_js_show_picture(nullptr, 0, 0, surface_.isVisible() ? 1 : 0);
+            const std::int32_t none[4] = {0, 0, 0, 0};
+            vrh_js_show_picture(nullptr, 0, 0, visible, none);
             return;
         }
-        // The probe's marker over the picture, on a copy.
-        std::optional<Raster> marked;
-        if (probe_.mark())
-            raster = &marked.emplace(PictureWithProbe(*raster, surface_.scale(), probe_));
-        ToCanvasBytes(*raster);
-        vrh_js_show_picture(shown_.data(), raster->width(), raster->height(), surface_.isVisible() ? 1 : 0);
+        const PixelRect whole{0, 0, raster->width(), raster->height()};
+        PixelRect changed = whole;
+        const bool sameSize = shown_.size() == PixelCount(*raster);
+        if (probe_.mark()) {
+            // The probe's marker over the picture, on a copy.
+            ToCanvasBytes(PictureWithProbe(*raster, surface_.scale(), probe_), whole);
+        } else if (shownHasMarker_ || !sameSize || (damage.fresh && !shownBlank_)) {
+            ToCanvasBytes(*raster, whole);
+        } else {
+            // The canvas's copy has the picture as last shown (or, for a
+            // fresh raster, its white): only what was painted since changes.
+            // The canvas itself may still be blank: a fresh raster is
+            // shown whole.
+            if (!damage.fresh)
+                changed = {raster->width(), raster->height(), 0, 0};
+            for (const PixelRect &rect : damage.rects) {
+                ToCanvasBytes(*raster, rect);
+                changed = {std::min(changed.left, rect.left), std::min(changed.top, rect.top),
+                           std::max(changed.right, rect.right), std::max(changed.bottom, rect.bottom)};
+            }
+            if (changed.left >= changed.right)
+                changed = {0, 0, 0, 0};
+        }
+        shownHasMarker_ = probe_.mark().has_value();
+        shownBlank_ = false;
+        const std::int32_t rect[4] = {changed.left, changed.top, changed.right, changed.bottom};
+        vrh_js_show_picture(shown_.data(), raster->width(), raster->height(), visible, rect);
     }
 
     // A page has no outer window size: "Mazání" erases the desktop window's
@@ -246,9 +276,12 @@ public:
         for (const std::string &sentence : sentences)
             joined += (joined.empty() ? "" : "\n") + sentence;
         vrh_js_describe_picture(joined.c_str());
-        // The curves changed: the probe starts afresh, the address follows.
+        // The curves changed: the probe starts afresh (its marker and
+        // readout go, where there were any), the address follows.
+        const bool marked = probe_.mark().has_value();
         probe_.SetCurves(form_.curvesShown(), surface_.controlWidth(), surface_.controlHeight());
-        ShowProbe();
+        if (marked)
+            ShowProbe();
         vrh_js_set_link(CurvesLink(form_.curvesShown()).c_str());
     }
 
@@ -334,13 +367,21 @@ public:
             const auto height = static_cast<int>(ScaledEdge(kPictureHeight, surface_.scale()));
             shown_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
             vrh_js_prepare_canvas(shown_.data(), width, height);
+            // The canvas's copy then holds the white of the raster to come
+            // (white is the same word in either byte order): the first
+            // picture copies only what it draws.
+            std::fill(shown_.begin(), shown_.end(), kWhiteRgb);
+            shownBlank_ = true;
             return true;
         }
-        PlotSurface scratch(kPictureWidth, kPictureHeight, painter_, kBlackRgb);
+        PlotSurface scratch(kPictureWidth, kPictureHeight, texts_, kBlackRgb);
         scratch.SetScale(surface_.scale());
         const double start = emscripten_get_now();
         WarmUpDrawing(scratch);
-        ToCanvasBytes(*scratch.picture());
+        // (Its pixels converted as a picture's are, into a copy of its own.)
+        const Raster &drawn = *scratch.picture();
+        warmUpBytes_.resize(PixelCount(drawn));
+        ToCanvasBytes(drawn, {0, 0, drawn.width(), drawn.height()}, warmUpBytes_);
         const double time = emscripten_get_now() - start;
         const bool faster = time < 0.9 * fastestWarmUp_;
         fastestWarmUp_ = std::min(fastestWarmUp_, time);
@@ -365,32 +406,55 @@ private:
         SetDisplay(display[0], display[1]);
     }
 
-    // 0xffRRGGBB words become the canvas's byte order, R, G, B, A, in shown_:
-    // red and blue change places, two pixels at a time.
-    void ToCanvasBytes(const Raster &raster)
+    static std::size_t PixelCount(const Raster &raster)
     {
-        const std::size_t count = static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height());
-        shown_.resize(count);
-        const Rgb *from = raster.pixels();
+        return static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height());
+    }
+
+    // The raster's pixels inside `rect` into shown_, the canvas's copy:
+    // 0xffRRGGBB words become the canvas's byte order, R, G, B, A, red and
+    // blue changing places, two pixels at a time.
+    void ToCanvasBytes(const Raster &raster, PixelRect rect)
+    {
+        shown_.resize(PixelCount(raster));
+        ToCanvasBytes(raster, rect, shown_);
+    }
+
+    // The same into `bytes`, of the raster's size.
+    static void ToCanvasBytes(const Raster &raster, PixelRect rect, std::vector<std::uint32_t> &bytes)
+    {
         const auto swap = [](std::uint64_t pair) {
             return (pair & 0xff00ff00ff00ff00u) | ((pair >> 16) & 0x000000ff000000ffu) |
                    ((pair & 0x000000ff000000ffu) << 16);
         };
-        std::size_t i = 0;
-        for (; i + 2 <= count; i += 2) {
-            std::uint64_t pair;
-            std::memcpy(&pair, from + i, sizeof pair);
-            pair = swap(pair);
-            std::memcpy(shown_.data() + i, &pair, sizeof pair);
+        // A rectangle as wide as the raster is one run of rows.
+        const bool fullRows = rect.left == 0 && rect.right == raster.width();
+        const std::size_t width = static_cast<std::size_t>(raster.width());
+        const std::size_t runLength = static_cast<std::size_t>(rect.right - rect.left) *
+                                      (fullRows ? static_cast<std::size_t>(rect.bottom - rect.top) : 1);
+        for (std::int32_t y = rect.top; y < (fullRows ? rect.top + 1 : rect.bottom); ++y) {
+            const std::size_t start = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(rect.left);
+            const Rgb *from = raster.pixels() + start;
+            std::uint32_t *to = bytes.data() + start;
+            std::size_t i = 0;
+            for (; i + 2 <= runLength; i += 2) {
+                std::uint64_t pair;
+                std::memcpy(&pair, from + i, sizeof pair);
+                pair = swap(pair);
+                std::memcpy(to + i, &pair, sizeof pair);
+            }
+            if (i < runLength)
+                to[i] = static_cast<std::uint32_t>(swap(from[i]));
         }
-        if (i < count)
-            shown_[i] = static_cast<std::uint32_t>(swap(from[i]));
     }
 
     static int Index(Field field) { return field == Field::V0 ? 0 : 1; }
     static int Index(Result result) { return result == Result::TimeToTop ? 0 : 1; }
 
     PageTextPainter painter_;
+    // The browser's answers, kept: each drawing asks for the texts of the
+    // one before it.
+    TextCache texts_{painter_};
     // The picture as the canvas takes it, kept between refreshes.
     std::vector<std::uint32_t> shown_;
     PlotSurface surface_;
@@ -401,6 +465,13 @@ private:
     // The picture for a file or the clipboard.
     std::vector<std::uint32_t> plain_;
     bool displayWatched_ = false;
+    // shown_ has the probe's marker in it: the next picture without it is
+    // copied whole.
+    bool shownHasMarker_ = false;
+    // shown_ is the white of the raster to come, made ahead.
+    bool shownBlank_ = false;
+    // The warm-up drawings' pixels in the canvas's order, never shown.
+    std::vector<std::uint32_t> warmUpBytes_;
     int warmUpSteps_ = 0;
     double fastestWarmUp_ = 1e300;
 };

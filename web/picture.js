@@ -12,26 +12,33 @@ const VrhPicture = (() => {
 
   // The module's picture as R, G, B, A bytes; the canvas's backing store
   // takes its size, which the module made its displayed size in device
-  // pixels.
-  function showPicture(pixels, width, height, visible) {
+  // pixels. Only the pixels inside `changed` (left, top, right, bottom)
+  // differ from those the canvas has, where it has this size already.
+  function showPicture(pixels, width, height, visible, changed) {
     if (pixels) {
-      putPixels(pixels, width, height);
+      putPixels(pixels, width, height, changed);
     } else {
       canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
     }
     canvas.style.visibility = visible ? "visible" : "hidden";
   }
 
-  function putPixels(pixels, width, height) {
+  function putPixels(pixels, width, height, changed = { left: 0, top: 0, right: width, bottom: height }) {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      changed = { left: 0, top: 0, right: width, bottom: height };
     }
     // The raster's height is its width's scale times the picture's
     // height, rounded: shown at exactly that many device pixels (less than
     // one away from the layout's height), no pixel is stretched.
-    if (shownWidth > 0) canvas.style.height = `${(height * shownWidth) / width}px`;
-    canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+    if (shownWidth > 0) {
+      const shownHeight = `${(height * shownWidth) / width}px`;
+      if (canvas.style.height !== shownHeight) canvas.style.height = shownHeight;
+    }
+    if (changed.right <= changed.left || changed.bottom <= changed.top) return;
+    canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0, changed.left, changed.top,
+      changed.right - changed.left, changed.bottom - changed.top);
   }
 
   // Before the first picture, while the page is idle: the canvas takes the

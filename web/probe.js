@@ -24,9 +24,12 @@ const VrhProbe = (() => {
   canvas.after(readout);
 
   // Shows the text (or hides the box for none) and gives the box's size.
+  // A hidden box has none, and is not measured: measuring lays the page out
+  // in the middle of a drawing.
   function showReadout(text) {
     readout.hidden = text === "";
     if (readout.textContent !== text) readout.textContent = text;
+    if (readout.hidden) return { width: 0, height: 0 };
     return { width: readout.offsetWidth, height: readout.offsetHeight };
   }
 
@@ -177,10 +180,20 @@ const VrhProbe = (() => {
     copyText(addressWith(link));
   }
 
-  // The address follows the curves shown, without a new history entry.
+  // The address follows the curves shown, without a new history entry,
+  // once the frame that shows them has been painted: a pupil waits for the
+  // picture, not for the address bar. Links that come before then leave the
+  // last one.
+  let pendingLink = null;
   function setLink(link) {
-    const address = addressWith(link);
-    if (address !== location.href) history.replaceState(history.state, "", address);
+    const waiting = pendingLink !== null;
+    pendingLink = link;
+    if (waiting) return;
+    requestAnimationFrame(() => setTimeout(() => {
+      const address = addressWith(pendingLink);
+      pendingLink = null;
+      if (address !== location.href) history.replaceState(history.state, "", address);
+    }));
   }
 
   // ---- Start -----------------------------------------------------------

@@ -13,7 +13,8 @@ The clocks:
            nothing cached and no service worker yet), a visit again with
            the service worker answering, and from the site's folder.
   click    the click's input event (its timeStamp: the mouse button let go,
-           sent through DevTools as a real mouse) to the end of the frame
+           sent through DevTools as a real mouse, held down a tenth of a
+           second before, as a hand holds it) to the end of the frame
            that shows the picture: the next animation frame, then one more
            task. The first "Kreslení" after the page is loaded apart from
            later ones (each later one on a picture just erased); the peer,
@@ -63,6 +64,12 @@ SWEEP_CLICKS = 5
 # A pupil types the two numbers before the first click: the page may use
 # that time. Far less than typing takes.
 TYPING_PAUSE = 1.0
+# A hand holds a mouse button down for about a tenth of a second. (Sent
+# back to back, the release would wait for the frame that the press itself
+# started, the browser keeping its frames a refresh apart: a wait of up to
+# 16 ms that no hand sees, and larger on a click that follows a second of
+# rest than on one that follows a frame.)
+BUTTON_HELD = 0.1
 
 REFERENCE = ("10", "0.008")
 SIZES = ((1920, 1080), (3840, 2160))
@@ -274,13 +281,16 @@ class Bench:
         return self.js(f"return vrhBench.{kind};")
 
     def mouse_click(self, element_id):
-        """A real click at the element's middle: press and release."""
+        """A real click at the element's middle: pressed, held as a hand
+        holds it, and let go."""
         x, y = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
                        "return [r.left + r.width / 2, r.top + r.height / 2];", element_id)
         for kind in ("mousePressed", "mouseReleased"):
             self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
                 "type": kind, "x": x, "y": y, "button": "left", "buttons": 1 if kind == "mousePressed" else 0,
                 "clickCount": 1})
+            if kind == "mousePressed":
+                time.sleep(BUTTON_HELD)
 
     def type_input(self, v0, k):
         self.js("document.getElementById('v0-field').value = arguments[0];"

@@ -187,10 +187,11 @@ class ProbeOnThePage(unittest.TestCase):
 
     def test_the_address_records_the_curves(self):
         self.open()
+        # (The address follows once the drawing's frame is painted.)
         self.page.do_steps(TWO_CURVES + ["new", "k=0.1", "draw"])
-        self.assertEqual(self.page.run("return location.hash;"), "#v0=10&k=0.008,0,0.1")
+        self.page.wait_for("return location.hash === '#v0=10&k=0.008,0,0.1';", "the three curves' link")
         self.page.do_steps(["erase"])
-        self.assertEqual(self.page.run("return location.hash;"), "")
+        self.page.wait_for("return location.hash === '';", "the address without a link")
 
     def test_a_link_draws_its_curves(self):
         steps = TWO_CURVES + ["new", "k=0.1", "draw"]
