@@ -16,19 +16,19 @@ constexpr Rgb kSilver = 0xffc0c0c0;
 
 using K = ControlKind;
 
-// The page's arrangements for a phone are as wide as these many design
-// pixels: upright, a 390-pixel-wide phone shows one design pixel as 1.16
-// CSS pixels, so that the window's 13-pixel text reads at 15 CSS pixels and
-// every control is a touch target of 24 or more; sideways, an 844 x 390
-// phone, whose height the frame and the picture fill, 1.14.
-constexpr std::int32_t kUprightWidth = 336;
-constexpr std::int32_t kSidewaysWidth = 734;
+// Upright the client area is as wide as a phone arrangement's short side;
+// sideways the window with the page's frame is that high, and the picture
+// fills the rest of the height.
+constexpr std::int32_t kUprightWidth = kPhoneShortSide;
+constexpr std::int32_t kSidewaysPictureHeight = kPhoneShortSide - kPageTitleBarHeight - kPagePhoneMenuBarHeight;
 // The picture across the upright width, and as tall as the sideways client
-// area; each at the picture's proportions.
+// area; each at the picture's proportions. Sideways the picture stands
+// right of the controls' column.
+constexpr std::int32_t kSidewaysColumnWidth = 341;
 constexpr std::int32_t kUprightPictureHeight = (kPictureHeight * kUprightWidth + kPictureWidth / 2) / kPictureWidth;
-constexpr std::int32_t kSidewaysPictureHeight = 296;
 constexpr std::int32_t kSidewaysPictureWidth =
     (kPictureWidth * kSidewaysPictureHeight + kPictureHeight / 2) / kPictureHeight;
+constexpr std::int32_t kSidewaysWidth = kSidewaysColumnWidth + kSidewaysPictureWidth;
 // Phone buttons: two rows of two, as wide as a finger wants them.
 constexpr std::int32_t kPhoneButtonWidth = 152;
 constexpr std::int32_t kPhoneButtonHeight = 40;
@@ -41,77 +41,77 @@ constexpr std::array<ControlLayout, 20> kMainControls = {{
     {.name = "aboutMenuItem", .kind = K::MenuItem, .text = "O programu"},
     {.name = "titleLabel", .kind = K::Label, .left = 224, .top = 0,
      .text = "Vrh svisle vzhůru bez odporu prostředí a s odporem prostředí", .fontPixels = 19, .colour = kBlue,
-     .background = kSilver, .upright = {.left = 8, .top = 6, .width = 320},
+     .background = kSilver, .upright = {.left = 8, .top = 6, .width = kUprightWidth - 16},
      .sideways = {.left = 8, .top = 4, .width = 325}},
     {.name = "legendLabel", .kind = K::Label, .left = 232, .top = 24,
      .text = "(v0 - počáteční rychlost, k - koeficient odporu prostředí, k = 0 - bez odporu prostředí)",
-     .upright = {.left = 8, .top = 58, .width = 320}, .sideways = {.left = 8, .top = 52, .width = 325}},
+     .upright = {.left = 8, .top = 58, .width = kUprightWidth - 16}, .sideways = {.left = 8, .top = 52, .width = 325}},
     {.name = "v0Caption", .kind = K::Label, .left = 8, .top = 67, .text = "Zadejte v0", .fontPixels = 16,
-     .spokenByNeighbour = true, .upright = {.left = 8, .top = 125}, .sideways = {.left = 8, .top = 105}},
+     .spokenByNeighbour = true, .upright = {.left = 8, .top = 125}, .sideways = {.left = 8, .top = 101}},
     {.name = "v0Field", .kind = K::Entry, .left = 88, .top = 64, .width = 41, .height = 28, .text = "10",
      .fontPixels = 16, .tabOrder = 0, .accessibleName = "Zadejte v0",
      .upright = {.left = 88, .top = 122, .width = 41, .height = 28},
-     .sideways = {.left = 88, .top = 102, .width = 41, .height = 28}},
+     .sideways = {.left = 88, .top = 98, .width = 41, .height = 28}},
     {.name = "v0Unit", .kind = K::Label, .left = 136, .top = 67, .text = "m/s", .fontPixels = 16,
-     .upright = {.left = 136, .top = 125}, .sideways = {.left = 136, .top = 105}},
+     .upright = {.left = 136, .top = 125}, .sideways = {.left = 136, .top = 101}},
     {.name = "kCaption", .kind = K::Label, .left = 8, .top = 120, .text = "Zadejte k", .fontPixels = 16,
-     .spokenByNeighbour = true, .upright = {.left = 8, .top = 169}, .sideways = {.left = 180, .top = 105}},
+     .spokenByNeighbour = true, .upright = {.left = 8, .top = 169}, .sideways = {.left = 180, .top = 101}},
     {.name = "kField", .kind = K::Entry, .left = 88, .top = 120, .width = 57, .height = 28, .text = "0.008",
      .fontPixels = 16, .tabOrder = 4, .accessibleName = "Zadejte k",
      .upright = {.left = 88, .top = 166, .width = 57, .height = 28},
-     .sideways = {.left = 256, .top = 102, .width = 57, .height = 28}},
+     .sideways = {.left = 256, .top = 98, .width = 57, .height = 28}},
     {.name = "noResistanceHeading", .kind = K::Label, .left = 32, .top = 176, .text = "Bez odporu prostředí:",
-     .colour = kBlue, .upright = {.left = 8, .top = 212}, .sideways = {.left = 8, .top = 140}},
+     .colour = kBlue, .upright = {.left = 8, .top = 212}, .sideways = {.left = 8, .top = 136}},
     {.name = "timeToTopCaption", .kind = K::Label, .left = 40, .top = 202, .text = "t_v =", .fontPixels = 16,
-     .spokenByNeighbour = true, .upright = {.left = 40, .top = 236}, .sideways = {.left = 40, .top = 160}},
+     .spokenByNeighbour = true, .upright = {.left = 40, .top = 236}, .sideways = {.left = 40, .top = 156}},
     {.name = "timeToTopResult", .kind = K::Result, .left = 88, .top = 203, .fontPixels = 16, .bold = true,
-     .colour = kRed, .upright = {.left = 88, .top = 237}, .sideways = {.left = 88, .top = 161}},
+     .colour = kRed, .upright = {.left = 88, .top = 237}, .sideways = {.left = 88, .top = 157}},
     {.name = "timeToTopUnit", .kind = K::Label, .left = 136, .top = 202, .text = "s", .fontPixels = 16,
-     .spokenByNeighbour = true, .upright = {.left = 136, .top = 236}, .sideways = {.left = 136, .top = 160}},
+     .spokenByNeighbour = true, .upright = {.left = 136, .top = 236}, .sideways = {.left = 136, .top = 156}},
     {.name = "topHeightCaption", .kind = K::Label, .left = 8, .top = 232, .text = " h_max =", .fontPixels = 16,
-     .spokenByNeighbour = true, .upright = {.left = 8, .top = 262}, .sideways = {.left = 184, .top = 160}},
+     .spokenByNeighbour = true, .upright = {.left = 8, .top = 262}, .sideways = {.left = 184, .top = 156}},
     {.name = "topHeightResult", .kind = K::Result, .left = 88, .top = 233, .fontPixels = 16, .bold = true,
-     .colour = kRed, .upright = {.left = 88, .top = 263}, .sideways = {.left = 256, .top = 161}},
+     .colour = kRed, .upright = {.left = 88, .top = 263}, .sideways = {.left = 256, .top = 157}},
     {.name = "topHeightUnit", .kind = K::Label, .left = 136, .top = 233, .text = "m", .fontPixels = 16,
-     .spokenByNeighbour = true, .upright = {.left = 136, .top = 262}, .sideways = {.left = 304, .top = 160}},
+     .spokenByNeighbour = true, .upright = {.left = 136, .top = 262}, .sideways = {.left = 304, .top = 156}},
     {.name = "drawButton", .kind = K::Button, .left = 8, .top = 304, .width = 73, .height = 33, .text = "Kreslení",
      .fontPixels = 13, .bold = true, .tabOrder = 1,
      .upright = {.left = 8, .top = 304, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight},
-     .sideways = {.left = 8, .top = 196, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
+     .sideways = {.left = 8, .top = 188, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
     {.name = "newInputButton", .kind = K::Button, .left = 8, .top = 360, .width = 105, .height = 33,
      .text = "Nové zadání", .fontPixels = 13, .bold = true, .tabOrder = 5,
-     .upright = {.left = 176, .top = 304, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight},
-     .sideways = {.left = 172, .top = 196, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
+     .upright = {.left = kUprightWidth - 8 - kPhoneButtonWidth, .top = 304, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight},
+     .sideways = {.left = 172, .top = 188, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
     {.name = "eraseButton", .kind = K::Button, .left = 8, .top = 416, .width = 73, .height = 33, .text = "Mazání",
      .fontPixels = 13, .bold = true, .tabOrder = 3,
      .upright = {.left = 8, .top = 356, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight},
-     .sideways = {.left = 8, .top = 244, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
+     .sideways = {.left = 8, .top = 234, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
     {.name = "quitButton", .kind = K::Button, .left = 8, .top = 472, .width = 65, .height = 33, .text = "Konec",
      .fontPixels = 13, .bold = true, .tabOrder = 2,
-     .upright = {.left = 176, .top = 356, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight},
-     .sideways = {.left = 172, .top = 244, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
+     .upright = {.left = kUprightWidth - 8 - kPhoneButtonWidth, .top = 356, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight},
+     .sideways = {.left = 172, .top = 234, .width = kPhoneButtonWidth, .height = kPhoneButtonHeight}},
     {.name = "picture", .kind = K::Picture, .left = 184, .top = 64, .width = kPictureWidth,
      .height = kPictureHeight, .tabOrder = 6, .accessibleName = kPictureAccessibleName,
      .upright = {.left = 0, .top = 416, .width = kUprightWidth, .height = kUprightPictureHeight},
-     .sideways = {.left = kSidewaysWidth - kSidewaysPictureWidth, .top = 0, .width = kSidewaysPictureWidth,
+     .sideways = {.left = kSidewaysColumnWidth, .top = 0, .width = kSidewaysPictureWidth,
                   .height = kSidewaysPictureHeight}},
 }};
 
-// On a phone the About window's text is 13 pixels high, as the main
-// window's, not the desktop's 11.
-constexpr std::int32_t kPhoneAboutPixels = 13;
+// On a phone the About window's text is as high as the main window's, not
+// the desktop's 11 pixels.
+constexpr std::int32_t kPhoneAboutPixels = kMainFontPixels;
 
 constexpr std::array<ControlLayout, 2> kAboutControls = {{
     {.name = "helpText", .kind = K::TextBox, .left = 4, .top = 8, .width = 541, .height = 225, .text = kAboutText,
      .tabOrder = 0, .accessibleName = "O programu",
      .upright = {.left = 4, .top = 8, .width = kUprightWidth - 8, .height = 380, .fontPixels = kPhoneAboutPixels},
-     .sideways = {.left = 4, .top = 6, .width = kSidewaysWidth - 8, .height = 262,
+     .sideways = {.left = 4, .top = 6, .width = kSidewaysWidth - 8, .height = 256,
                   .fontPixels = kPhoneAboutPixels}},
     {.name = "closeButton", .kind = K::Button, .left = 480, .top = 248, .width = 65, .height = 25, .text = "Konec",
      .tabOrder = 1,
      .upright = {.left = kUprightWidth - 8 - 81, .top = 396, .width = 81, .height = 36,
                  .fontPixels = kPhoneAboutPixels},
-     .sideways = {.left = kSidewaysWidth - 8 - 81, .top = 272, .width = 81, .height = 36,
+     .sideways = {.left = kSidewaysWidth - 8 - 81, .top = 266, .width = 81, .height = 36,
                   .fontPixels = kPhoneAboutPixels}},
 }};
 
@@ -128,7 +128,7 @@ const WindowLayout kMainWindowLayout = {
     .top = 3,
     .outerWidth = 796,
     .outerHeight = 567,
-    .fontPixels = 13,
+    .fontPixels = kMainFontPixels,
     .controls = kMainControls,
     .content = Reach(kMainControls),
     .upright = Reach(kMainControls, Phone::Upright),

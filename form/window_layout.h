@@ -80,6 +80,33 @@ struct ControlLayout {
     PhonePlace sideways = {};
 };
 
+// The page's window frame around a client area, in design pixels: the title
+// bar, the menu bar below it and the border of the other three sides. The
+// outer size of a table is the desktop's frame; the page draws its own. On
+// a phone the menu bar's item is a touch target: 24 pixels inside the bar's
+// border.
+inline constexpr std::int32_t kPageTitleBarHeight = 22;
+inline constexpr std::int32_t kPageMenuBarHeight = 21;
+inline constexpr std::int32_t kPagePhoneMenuBarHeight = 25;
+inline constexpr std::int32_t kPageBorder = 1;
+
+// The main window's font, the smallest text of a phone arrangement.
+inline constexpr std::int32_t kMainFontPixels = 13;
+
+// The page's arrangements for a phone are made for the smallest common
+// phone, 360 CSS pixels across its short side, where a pupil reads text 14
+// CSS pixels high without zooming. An engine may keep a length in steps of
+// 1/60 of a CSS pixel, rounded down (Firefox does), so one design pixel
+// there must be at least 65 steps for the 13-pixel text to come out at 14:
+// the arrangements' short side is 332 design pixels, one design pixel is
+// then 1.084 CSS pixels, and the phone's menu bar and every control is a
+// touch target of 24 or more; a larger phone shows all of it larger.
+inline constexpr std::int32_t kSmallestPhoneSide = 360;
+inline constexpr std::int32_t kLeastPhoneText = 14;
+inline constexpr std::int32_t kLengthSteps = 60;
+inline constexpr std::int32_t kPhoneShortSide =
+    kSmallestPhoneSide * kLengthSteps / ((kLeastPhoneText * kLengthSteps + kMainFontPixels - 1) / kMainFontPixels);
+
 // The page's arrangements for a phone, where the window's own arrangement
 // would be too small to read and to touch.
 enum class Phone { Upright, Sideways };

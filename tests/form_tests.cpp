@@ -582,6 +582,38 @@ TEST(WindowLayout, PhoneArrangements)
     }
 }
 
+// On the smallest common phone each window fits across the screen's short
+// side with one design pixel as large as the least text needs, even in an
+// engine that rounds the design pixel down to a 1/60 CSS pixel, and no
+// text of a phone arrangement is smaller than the main window's.
+TEST(WindowLayout, PhoneArrangementsFitTheSmallestPhone)
+{
+    EXPECT_GE(kSmallestPhoneSide * 60 / kPhoneShortSide * kMainFontPixels, kLeastPhoneText * 60);
+    struct Row {
+        const char *scenario;
+        std::int32_t shortSide;
+    };
+    const Row rows[] = {
+        {"MainWindowUprightAcross", kMainWindowLayout.upright.width},
+        {"AboutWindowUprightAcross", kAboutWindowLayout.upright.width},
+        {"MainWindowSidewaysWithTitleAndMenuBar",
+         kPageTitleBarHeight + kPagePhoneMenuBarHeight + kMainWindowLayout.sideways.height},
+        {"AboutWindowSidewaysWithTitleBar", kPageTitleBarHeight + kAboutWindowLayout.sideways.height},
+    };
+    for (const Row &row : rows)
+        EXPECT_LE(row.shortSide, kPhoneShortSide) << row.scenario;
+    for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout}) {
+        for (const ControlLayout &control : window->controls) {
+            for (const Phone phone : kPhones) {
+                const std::int32_t own = control.fontPixels > 0 ? control.fontPixels : window->fontPixels;
+                const std::int32_t phoneFont = PlaceOn(control, phone).fontPixels;
+                const std::int32_t font = phoneFont > 0 ? phoneFont : own;
+                EXPECT_GE(font, kMainFontPixels) << window->name << "." << control.name;
+            }
+        }
+    }
+}
+
 // The desktop's windows scaled to the screen: by nothing where they fit, by
 // the tighter of the two sides where they do not.
 TEST(WindowLayout, WindowScaleFitsTheScreen)

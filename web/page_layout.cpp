@@ -28,15 +28,6 @@
 namespace vrh {
 namespace {
 
-// The page's window frame around a client area, in design pixels: the title
-// bar, the menu bar below it and the border of the other three sides. The
-// outer size of the table is the desktop's frame; the page draws its own.
-constexpr int kTitleBarHeight = 22;
-constexpr int kMenuBarHeight = 21;
-// On a phone the menu bar's item is a touch target: 24 design pixels inside
-// the bar's border.
-constexpr int kPhoneMenuBarHeight = 25;
-constexpr int kBorder = 1;
 // Space kept around the window when it is fitted to the viewport.
 constexpr int kFitMargin = 8;
 // A viewport whose short side is under this is a phone's: it gets the
@@ -172,7 +163,7 @@ bool HasMenu(const WindowLayout &window)
 // The window's outer height on a phone: its frame and its client area.
 int PhoneOuterHeight(const WindowLayout &window, Phone phone)
 {
-    return kTitleBarHeight + (HasMenu(window) ? kPhoneMenuBarHeight : 0) + ExtentOn(window, phone).height;
+    return kPageTitleBarHeight + (HasMenu(window) ? kPagePhoneMenuBarHeight : 0) + ExtentOn(window, phone).height;
 }
 
 bool IsLabel(ControlKind kind)
@@ -262,13 +253,13 @@ std::string LayoutCss()
 {
     const WindowLayout &main = kMainWindowLayout;
     std::string css = "/* Generated from the windows' layout tables (web/page_layout.cpp). */\n";
-    css += ":root { --u: 1px; --title-bar: " + U(kTitleBarHeight) + "; --menu-bar: " + U(kMenuBarHeight) +
-           "; --border: " + U(kBorder) + "; --window-font: " + U(main.fontPixels) + "; }\n";
+    css += ":root { --u: 1px; --title-bar: " + U(kPageTitleBarHeight) + "; --menu-bar: " + U(kPageMenuBarHeight) +
+           "; --border: " + U(kPageBorder) + "; --window-font: " + U(main.fontPixels) + "; }\n";
     css += FitRule(main.outerWidth, main.outerHeight, kFitMargin, "");
     css += WindowCss(main) + WindowCss(kAboutWindowLayout);
     const std::string shortSide = std::to_string(kPhoneMaxShortSide) + "px";
     // A phone held upright: the window across the whole width, at the top.
-    const std::string phoneMenuBar = "  html.fitted { --menu-bar: " + U(kPhoneMenuBarHeight) + "; }\n";
+    const std::string phoneMenuBar = "  html.fitted { --menu-bar: " + U(kPagePhoneMenuBarHeight) + "; }\n";
     css += "@media (orientation: portrait) and (max-width: " + shortSide + ") {\n";
     css += phoneMenuBar;
     css += FitRule(main.upright.width, PhoneOuterHeight(main, Phone::Upright), 0, "  ");
@@ -290,8 +281,8 @@ std::string LayoutCss()
 std::string LayoutJson()
 {
     std::ostringstream out;
-    out << "{\n  \"frame\": {\"titleBar\": " << kTitleBarHeight << ", \"menuBar\": " << kMenuBarHeight
-        << ", \"phoneMenuBar\": " << kPhoneMenuBarHeight << ", \"border\": " << kBorder
+    out << "{\n  \"frame\": {\"titleBar\": " << kPageTitleBarHeight << ", \"menuBar\": " << kPageMenuBarHeight
+        << ", \"phoneMenuBar\": " << kPagePhoneMenuBarHeight << ", \"border\": " << kPageBorder
         << ", \"fitMargin\": " << kFitMargin << ", \"phoneMaxShortSide\": " << kPhoneMaxShortSide
         << "},\n  \"windows\": [";
     bool firstWindow = true;

@@ -639,6 +639,8 @@ SCREENS = [
     ("ipad-landscape", 1180, 820, 2, True),
     ("phone-portrait", 390, 844, 3, True),
     ("phone-landscape", 844, 390, 3, True),
+    ("smallest-phone-portrait", 360, 780, 3, True),
+    ("smallest-phone-landscape", 780, 360, 3, True),
 ]
 
 # Everything of the page that must be on the screen, and the picture.
