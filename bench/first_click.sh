@@ -5,7 +5,9 @@
 # click and then later ones (each after "Mazání"), from the click sent
 # through the event loop to the picture's pixels at the X server. The figure
 # is the median of the first clicks beside the median of the later ones, all
-# of the same run; the goal is at most 1.3 times.
+# of the same run; the goal is at most 1.3 times. Beside them, the median of
+# later clicks made after the same pause as the first (the program idle as
+# long): what of the first click's cost is the idle machine, not a first time.
 #   bench/first_click.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 build=${1:-build/release}
@@ -24,17 +26,24 @@ for _ in $(seq "$rounds"); do
     echo "first_click.sh: the probe timed no click" >&2
     exit 1
   fi
+  paused=$(awk '/^paused-us:/ {for (i = 2; i <= NF; i++) print $i}' <<<"$output")
   echo "$first" >>"$work/first"
   echo "$later" >>"$work/later"
+  [ -z "$paused" ] || echo "$paused" >>"$work/paused"
 done
 
 median() { sort -g | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 first=$(median <"$work/first")
 later=$(median <"$work/later")
+ms() { awk -v x="$1" 'BEGIN {printf "%6.2f", x / 1000}'; }
 ratio=$(awk -v f="$first" -v l="$later" 'BEGIN {printf "%.2f", f / l}')
 printf 'Kreslení, click to the pixels at the X server, medians of %d fresh starts:\n' "$rounds"
-printf '  first click %6.2f ms   later clicks %6.2f ms   ratio %s\n' "$(awk -v x="$first" 'BEGIN {print x / 1000}')" \
-  "$(awk -v x="$later" 'BEGIN {print x / 1000}')" "$ratio"
+printf '  first click %s ms   later clicks %s ms   ratio %s\n' "$(ms "$first")" "$(ms "$later")" "$ratio"
+if [ -s "$work/paused" ]; then
+  paused=$(median <"$work/paused")
+  printf '  later clicks after the same pause as the first %s ms   first / these %s\n' "$(ms "$paused")" \
+    "$(awk -v f="$first" -v p="$paused" 'BEGIN {printf "%.2f", f / p}')"
+fi
 if awk -v r="$ratio" 'BEGIN {exit !(r <= 1.3)}'; then
   echo 'goal (the first click at most 1.3x a later one): met'
 else

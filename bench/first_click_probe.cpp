@@ -3,9 +3,13 @@
 // would have typed the two numbers, clicks
 // "Kreslení" through the event loop and times it to the picture's pixels at
 // the X server; then, each time after "Mazání" (not timed), clicks it again.
-// It prints, in microseconds, and quits:
+// Last, each time after "Mazání" and the same pause as before the first
+// click, it clicks again: the peer that has the first click's idle machine
+// (caches gone cold, a processor woken) without its first time in the
+// process. It prints, in microseconds, and quits:
 //   first-us: <the first click of the process>
-//   later-us: <each later click> ...
+//   later-us: <each later click, right after the one before> ...
+//   paused-us: <each later click after the pause> ...
 // bench/first_click.sh runs it in fresh processes under Xvfb. Not part of
 // the program itself.
 #include "throw/frame.h"
@@ -18,6 +22,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -26,13 +31,15 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <vector>
 
 using namespace vrh;
 
 namespace {
 
-// The later clicks of one process.
+// The later clicks of one process, right after one another and after a pause.
 constexpr int kLaterClicks = 5;
+constexpr int kPausedClicks = 2;
 // The time a pupil needs at least to type the two numbers before the first
 // click, in milliseconds.
 constexpr int kTypingPauseMs = 1000;
@@ -109,22 +116,44 @@ private:
         return clock.nsecsElapsed() / 1000;
     }
 
+    // "Mazání" (not timed) until the picture is gone at the server, then
+    // the event loop for pauseMs, then a timed click; negative when the
+    // picture never went.
+    qint64 ClickAfterErase(int pauseMs)
+    {
+        const QRgb pen = PenColorFor(window_->form().curveIndex() - 1);
+        window_->eraseClicked();
+        if (!WaitForPixel(WatchedPixel(), pen, false))
+            return -1;
+        if (pauseMs > 0) {
+            QEventLoop pause;
+            QTimer::singleShot(pauseMs, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+        return TimedClick();
+    }
+
+    static void PrintClicks(const char *name, const std::vector<qint64> &clicks)
+    {
+        std::printf("%s:", name);
+        for (const qint64 us : clicks)
+            if (us >= 0)
+                std::printf(" %lld", static_cast<long long>(us));
+        std::printf("\n");
+    }
+
     void Measure()
     {
         const qint64 first = TimedClick();
-        qint64 later[kLaterClicks];
-        int count = 0;
-        for (; count < kLaterClicks; ++count) {
-            const QRgb pen = PenColorFor(window_->form().curveIndex() - 1);
-            window_->eraseClicked();
-            if (!WaitForPixel(WatchedPixel(), pen, false))
-                break;
-            later[count] = TimedClick();
-        }
-        std::printf("first-us: %lld\nlater-us:", static_cast<long long>(first));
-        for (int i = 0; i < count; ++i)
-            std::printf(" %lld", static_cast<long long>(later[i]));
-        std::printf("\n");
+        std::vector<qint64> later;
+        std::vector<qint64> paused;
+        for (int i = 0; i < kLaterClicks; ++i)
+            later.push_back(ClickAfterErase(0));
+        for (int i = 0; i < kPausedClicks; ++i)
+            paused.push_back(ClickAfterErase(kTypingPauseMs));
+        std::printf("first-us: %lld\n", static_cast<long long>(first));
+        PrintClicks("later-us", later);
+        PrintClicks("paused-us", paused);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }

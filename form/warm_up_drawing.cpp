@@ -1,4 +1,4 @@
-// The warm-up drawing: the initial input's curve on a picture of its own.
+// The warm-up: the initial input's curve on a picture of its own, and its results.
 #include "form/warm_up_drawing.h"
 
 #include "form/window_layout.h"
@@ -11,14 +11,24 @@
 #include "plot/plot_surface.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace vrh {
+namespace {
+
+// The initial input of the main window's table, as "Kreslení" reads it.
+struct InitialInput {
+    std::optional<Real> v0 = ReadReal(ControlNamed(kMainWindowLayout, "v0Field").text);
+    std::optional<Real> k = ReadReal(ControlNamed(kMainWindowLayout, "kField").text);
+};
+
+} // namespace
 
 void WarmUpDrawing(PlotSurface &picture)
 {
     ErasePlot(picture, picture.controlWidth(), picture.controlHeight());
-    const std::optional<Real> v0 = ReadReal(ControlNamed(kMainWindowLayout, "v0Field").text);
-    const std::optional<Real> k = ReadReal(ControlNamed(kMainWindowLayout, "kField").text);
+    const auto [v0, k] = InitialInput();
     if (v0 && k) {
         try {
             const ThrowResults results = ComputeThrow(*v0);
@@ -30,6 +40,19 @@ void WarmUpDrawing(PlotSurface &picture)
         }
     }
     picture.picture();
+}
+
+std::vector<std::string> WarmUpResults()
+{
+    const auto [v0, k] = InitialInput();
+    if (!v0 || !k)
+        return {};
+    try {
+        const ThrowResults results = ComputeThrow(*v0);
+        return {FormatResult(results.t_v), FormatResult(results.h_max)};
+    } catch (const ArithmeticError &) {
+        return {};
+    }
 }
 
 } // namespace vrh

@@ -5,6 +5,9 @@
 // raster at the picture's scale. The picture shown is not touched.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace vrh {
 
 class PlotSurface;
@@ -17,5 +20,11 @@ class PlotSurface;
 //   scratch.SetScale(shown.scale());
 //   WarmUpDrawing(scratch);   // scratch.picture(): the reference curve
 void WarmUpDrawing(PlotSurface &picture);
+
+// The red results that the first "Kreslení" of the initial input shows, t_v
+// then h_max ({"1.02", "5.10"}), for a front end to lay out and paint their
+// text once ahead; none where that drawing would show none (an input that
+// does not read, an arithmetic error).
+std::vector<std::string> WarmUpResults();
 
 } // namespace vrh

@@ -9,6 +9,7 @@
 #include "form/window_layout.h"
 #include "ui/main_window.h"
 #include "ui/about_window.h"
+#include "ui/announcer.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/entry_field.h"
@@ -107,6 +108,37 @@ private:
     SeenBox seen_;
     bool answered_ = false;
     int waitedMs_ = 0;
+};
+
+// What changed on the watched widgets from the window's first paint on,
+// where the warm-up is asked for: each showing, hiding, move or resize (an
+// announcement shows the announcer; a result shown resizes its label).
+class ChangesFromFirstPaint : public QObject {
+public:
+    ChangesFromFirstPaint(QWidget *window, const QList<QWidget *> &watched)
+        : window_(window)
+    {
+        window->installEventFilter(this);
+        for (QWidget *w : watched)
+            w->installEventFilter(this);
+    }
+    bool recording() const { return recording_; }
+    int changes() const { return changes_; }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == window_ && type == QEvent::Paint)
+            recording_ = true;
+        else if (recording_ &&
+                 (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize))
+            ++changes_;
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    bool recording_ = false;
+    int changes_ = 0;
 };
 
 QString Colour(QRgb c)
@@ -288,6 +320,37 @@ private slots:
         for (int x = 150; x < 300; ++x)
             curveAtTop |= Pixel(x, 108) == qRgb(0, 0, 0);
         QVERIFY(curveAtTop);
+    }
+
+    // The warm-up while the program is idle after the first paint shows and
+    // tells nothing: the red labels stay empty as they were, no picture is
+    // shown and no announcement comes (the drawing after it is the usual one).
+    void warmUpShowsAndTellsNothing()
+    {
+        MainWindow window;
+        QLabel *labels[] = {window.timeToTopResult, window.topHeightResult};
+        const QStringList names = {labels[0]->accessibleName(), labels[1]->accessibleName()};
+        const ChangesFromFirstPaint changes(&window, {labels[0], labels[1], window.pictureControl, window.announcer});
+        window.show();
+        QTRY_VERIFY(changes.recording());
+        // Queued after the warm-up, which the first paint asked for.
+        bool idle = false;
+        QTimer::singleShot(0, &window, [&idle] { idle = true; });
+        QTRY_VERIFY(idle);
+
+        QCOMPARE(changes.changes(), 0);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(labels[i]->text().isEmpty());
+            QCOMPARE(labels[i]->accessibleName(), names[i]);
+        }
+        QVERIFY(!window.pictureControl->surface().picture());
+        QVERIFY(!window.announcer->isVisible());
+
+        window.drawClicked();
+        QVERIFY(changes.changes() > 0);
+        QCOMPARE(labels[0]->text(), QStringLiteral("1.02"));
+        QCOMPARE(labels[1]->text(), QStringLiteral("5.10"));
+        QCOMPARE(window.pictureControl->surface().PixelAt(10, 382), qRgb(0, 0, 0)); // time axis
     }
 
     void rejectedInput_data()

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
-#include <QTimer>
 
 #include <cstdint>
 
@@ -52,10 +51,6 @@ void ImageControl::changeEvent(QEvent *event)
 
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    if (!warmUpAsked_) {
-        warmUpAsked_ = true;
-        QTimer::singleShot(0, this, &ImageControl::WarmUp);
-    }
     surface_.SetScale(DeviceScale());
     QImage picture = PictureImage(surface_);
     if (picture.isNull())

@@ -36,24 +36,23 @@ public:
     using Overlay = std::function<std::optional<Raster>(const Raster &picture, RenderScale scale)>;
     void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 
-protected:
-    void changeEvent(QEvent *event) override;
-    // Renders the picture again first when the ratio has changed. After the
-    // first paint, once the program is idle, the warm-up.
-    void paintEvent(QPaintEvent *event) override;
-
-private:
     // Does what the first drawing would otherwise do for the first time,
     // before any drawing: the picture's raster made ready at the screen's
     // scale, and the warm-up drawing (form/warm_up_drawing.h) on a picture
     // of its own, drawn as the paint event draws, onto an image no one
-    // sees. The first "Kreslení" then costs what a later one costs.
+    // sees. Nothing shown changes; once there is a picture it does nothing.
+    // Its window calls it while idle after its first paint.
     void WarmUp();
 
+protected:
+    void changeEvent(QEvent *event) override;
+    // Renders the picture again first when the ratio has changed.
+    void paintEvent(QPaintEvent *event) override;
+
+private:
     PlotSurface surface_;
     int shownWidth_;
     Overlay overlay_;
-    bool warmUpAsked_ = false;
 };
 
 } // namespace vrh

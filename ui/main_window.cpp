@@ -4,6 +4,7 @@
 #include "form/curves_link.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
+#include "form/warm_up_drawing.h"
 #include "form/window_layout.h"
 #include "plot/plot_surface.h"
 #include "ui/about_window.h"
@@ -22,9 +23,33 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSessionManager>
+#include <QStyle>
+#include <QTimer>
 
 namespace vrh {
+namespace {
+
+// Measures `text` as the label sizes itself to it and paints it as the label
+// paints its text (its style, font, colour and device pixel ratio), onto an
+// image no one sees; the label itself is not touched.
+void WarmUpLabelText(const QLabel &label, const QString &text)
+{
+    const QFontMetrics metrics(label.font());
+    const QRect room(QPoint(0, 0), metrics.boundingRect(QRect(0, 0, 0, 0), int(label.alignment()), text).size());
+    if (room.isEmpty())
+        return;
+    const qreal ratio = label.devicePixelRatioF();
+    QImage seenByNoOne(room.size() * ratio, QImage::Format_RGB32);
+    seenByNoOne.setDevicePixelRatio(ratio);
+    QPainter painter(&seenByNoOne);
+    painter.setFont(label.font());
+    label.style()->drawItemText(&painter, room, int(label.alignment()), label.palette(), label.isEnabled(), text,
+                                label.foregroundRole());
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -203,6 +228,28 @@ void MainWindow::commitData(QSessionManager &manager)
     manager.release();
     if (!canClose)
         manager.cancel();
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    if (!warmUpAsked_) {
+        warmUpAsked_ = true;
+        QTimer::singleShot(0, this, &MainWindow::WarmUp);
+    }
+    QMainWindow::paintEvent(event);
+}
+
+void MainWindow::WarmUp()
+{
+    pictureControl->WarmUp();
+    const std::vector<std::string> results = WarmUpResults();
+    const Result shown[] = {Result::TimeToTop, Result::TopHeight};
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        QLabel *label = LabelFor(shown[i]);
+        WarmUpLabelText(*label, QStringLiteral("0123456789"));
+        if (i < results.size())
+            WarmUpLabelText(*label, QString::fromStdString(results[i]));
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

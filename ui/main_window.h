@@ -86,13 +86,25 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // After the first paint, once the program is idle, the warm-up.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     EntryField *FieldFor(Field field) const;
     QLabel *LabelFor(Result result) const;
 
+    // Does ahead what the first "Kreslení" would otherwise do for the first
+    // time: the picture's warm-up (ImageControl::WarmUp), and each red
+    // label's font (its own size and weight, used nowhere else), text layout
+    // and glyphs, for the results of the initial input and every digit,
+    // measured and painted as the label does, onto an image no one sees. The
+    // labels stay empty, and nothing is told to a screen reader. The first
+    // "Kreslení" then finds ready what a later one finds.
+    void WarmUp();
+
     ThrowForm form_;
     std::unique_ptr<AboutWindow> aboutWindow_;
+    bool warmUpAsked_ = false;
 };
 
 // Starts the program: the application, the main window first, then the About
