@@ -209,11 +209,25 @@
     document.fonts.load(`bold 16px ${VrhPicture.FONT_FAMILY}`),
   ]).catch(() => {});
 
-  // The module: over http(s) compiled while it streams in (vrh.wasm). A
-  // page opened from a folder may fetch no file; there the module comes
-  // inside a script (vrh-wasm.js) as base64.
+  // The module: over http(s) compiled while it streams in (vrh.wasm), from
+  // while the page is read (index.html begins it). A server that does not
+  // send it as application/wasm gets it read whole instead. A page opened
+  // from a folder may fetch no file; there the module comes inside a script
+  // (vrh-wasm.js) as base64.
+  function instantiateCompiled(imports, receive) {
+    window.VrhCompiledModule
+      .then((compiled) => WebAssembly.instantiate(compiled, imports))
+      .catch(() => fetch("vrh.wasm", { credentials: "same-origin" })
+        .then((response) => response.arrayBuffer())
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => result.instance))
+      .then((instance) => receive(instance));
+    return {};
+  }
   function loadModule() {
-    if (location.protocol === "http:" || location.protocol === "https:") return VrhModule({ page });
+    if (location.protocol === "http:" || location.protocol === "https:") {
+      return VrhModule(window.VrhCompiledModule ? { page, instantiateWasm: instantiateCompiled } : { page });
+    }
     return new Promise((resolve, reject) => {
       const script = document.createElement("script");
       script.src = "vrh-wasm.js";
