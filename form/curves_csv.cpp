@@ -8,31 +8,32 @@
 
 #include <exception>
 #include <optional>
-#include <sstream>
+#include <string_view>
 
 namespace vrh {
 
 std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
                       std::int32_t pictureHeight)
 {
-    std::ostringstream out;
+    std::string out;
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const CurveAccount &c = curves[i];
         if (i > 0)
-            out << '\n';
+            out += '\n';
         // The inputs read as numbers, so they hold no quote.
-        out << '"' << CurveName(i + 1, c.colourIndex) << ": v0 = " << c.v0Text << ", k = " << c.kText << "\"\n";
+        out += '"' + CurveName(i + 1, c.colourIndex) + ": v0 = " + c.v0Text + ", k = " + c.kText + "\"\n";
         const std::optional<Real> v0 = ReadReal(c.v0Text);
         const std::optional<Real> k = ReadReal(c.kText);
         if (!v0 || !k)
             continue;
         try {
-            WriteCurveData(out, *v0, *k, pictureWidth, pictureHeight, false);
+            WriteCurveData([&out](std::string_view text) { out += text; }, *v0, *k, pictureWidth, pictureHeight,
+                           false);
         } catch (const ArithmeticError &) {
-            out << ErrorBoxText(std::current_exception()) << '\n';
+            out += ErrorBoxText(std::current_exception()) + '\n';
         }
     }
-    return out.str();
+    return out;
 }
 
 std::string CurvesCsvFile(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,

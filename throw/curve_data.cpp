@@ -43,16 +43,20 @@ TraceEnd TraceRows(Real v0, Real k, const ThrowResults &results, PlotGeometry ge
     });
 }
 
-TraceEnd WriteCurveData(std::ostream &out, Real v0, Real k, std::int32_t width, std::int32_t height, bool all)
+TraceEnd WriteCurveData(const std::function<void(std::string_view)> &write, Real v0, Real k, std::int32_t width,
+                        std::int32_t height, bool all)
 {
     const ThrowResults results = ComputeThrow(v0);
     const std::optional<Top> top = ExactTop(v0, k);
-    out << "t_v,h_max,t_top,h_top\n"
-        << FormatResult(results.t_v) << ',' << FormatResult(results.h_max) << ','
-        << (top ? Number(top->t) : "") << ',' << (top ? Number(top->h) : "") << "\n\n"
-        << kStepTableHeader << '\n';
+    write("t_v,h_max,t_top,h_top\n" + FormatResult(results.t_v) + ',' + FormatResult(results.h_max) + ',' +
+          (top ? Number(top->t) : "") + ',' + (top ? Number(top->h) : "") + "\n\n" + kStepTableHeader + '\n');
     return TraceRows(v0, k, results, GeometryForControl(width, height), width, all,
-                     [&](const StepRow &row) { out << StepRowText(row) << '\n'; });
+                     [&](const StepRow &row) { write(StepRowText(row) + '\n'); });
+}
+
+TraceEnd WriteCurveData(std::ostream &out, Real v0, Real k, std::int32_t width, std::int32_t height, bool all)
+{
+    return WriteCurveData([&out](std::string_view text) { out << text; }, v0, k, width, height, all);
 }
 
 VRH_PATH_END

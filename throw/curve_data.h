@@ -12,6 +12,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 VRH_PATH_BEGIN
 
@@ -57,5 +58,10 @@ TraceEnd TraceRows(Real v0, Real k, const ThrowResults &results, PlotGeometry ge
 //   1,0.00458…,…,41,378
 //   … 355 rows more, the last at (395, 382)
 TraceEnd WriteCurveData(std::ostream &out, Real v0, Real k, std::int32_t width, std::int32_t height, bool all);
+
+// The same, each piece of text handed to `write` as it is written: for a
+// caller with no stream (the page's module carries no stream library).
+TraceEnd WriteCurveData(const std::function<void(std::string_view)> &write, Real v0, Real k, std::int32_t width,
+                        std::int32_t height, bool all);
 
 VRH_PATH_END
