@@ -12,10 +12,18 @@ namespace vrh {
 void Probe::SetCurves(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
                       std::int32_t pictureHeight)
 {
-    curves_ = StepsOfCurves(curves, pictureWidth, pictureHeight);
+    accounts_ = curves;
+    curves_.reset();
     width_ = pictureWidth;
     height_ = pictureHeight;
     mark_.reset();
+}
+
+const std::vector<CurveSteps> &Probe::curves() const
+{
+    if (!curves_)
+        curves_ = StepsOfCurves(accounts_, width_, height_);
+    return *curves_;
 }
 
 bool Probe::SetMark(std::optional<Mark> mark)
@@ -28,11 +36,12 @@ bool Probe::SetMark(std::optional<Mark> mark)
 
 bool Probe::PointAt(double x, double y)
 {
+    const std::vector<CurveSteps> &steps = curves();
     std::optional<Mark> best;
     double bestDistance = 0;
     // Later curves first: on a tie the one on top keeps the marker.
-    for (std::size_t c = curves_.size(); c-- > 0;) {
-        const std::vector<StepRow> &rows = curves_[c].rows;
+    for (std::size_t c = steps.size(); c-- > 0;) {
+        const std::vector<StepRow> &rows = steps[c].rows;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const CurvePoint p = rows[r].point;
             if (p.x < 0 || p.x >= width_ || p.y < 0 || p.y >= height_)
@@ -50,15 +59,16 @@ bool Probe::PointAt(double x, double y)
 
 bool Probe::Step(Move move)
 {
+    const std::vector<CurveSteps> &steps = curves();
     // Only curves with rows can hold the marker.
     std::vector<std::size_t> usable;
-    for (std::size_t c = 0; c < curves_.size(); ++c)
-        if (!curves_[c].rows.empty())
+    for (std::size_t c = 0; c < steps.size(); ++c)
+        if (!steps[c].rows.empty())
             usable.push_back(c);
     if (usable.empty())
         return false;
     Mark mark = mark_.value_or(Mark{usable.back(), 0});
-    const CurveSteps &curve = curves_[mark.curve];
+    const CurveSteps &curve = steps[mark.curve];
     const std::size_t last = curve.rows.size() - 1;
     const auto position = std::find(usable.begin(), usable.end(), mark.curve);
     switch (move) {
@@ -84,7 +94,7 @@ bool Probe::Step(Move move)
             mark.curve = *(position - 1);
         else if (move == Move::NextCurve && position + 1 != usable.end())
             mark.curve = *(position + 1);
-        mark.row = std::min(mark.row, curves_[mark.curve].rows.size() - 1);
+        mark.row = std::min(mark.row, steps[mark.curve].rows.size() - 1);
         break;
     }
     return SetMark(mark);
@@ -97,19 +107,19 @@ bool Probe::Leave()
 
 const StepRow &Probe::MarkedRow() const
 {
-    return curves_[mark_->curve].rows[mark_->row];
+    return curves()[mark_->curve].rows[mark_->row];
 }
 
 Rgb Probe::MarkedColour() const
 {
-    return PenColorFor(curves_[mark_->curve].colourIndex);
+    return PenColorFor(curves()[mark_->curve].colourIndex);
 }
 
 std::string Probe::Readout() const
 {
     if (!mark_)
         return {};
-    const CurveSteps &curve = curves_[mark_->curve];
+    const CurveSteps &curve = curves()[mark_->curve];
     const StepRow &row = MarkedRow();
     std::string text = CurveName(curve.number, curve.colourIndex) + ": t = " + ShownNumber(row.t) + " s, h = " +
                        ShownNumber(row.h) + " m, v = " + ShownNumber(row.v) + " m/s";

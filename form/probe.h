@@ -36,9 +36,10 @@ public:
     };
 
     // The curves shown, in the order drawn, on a picture of the given size
-    // in picture pixels; the marker goes away.
+    // in picture pixels; the marker goes away. Their steps are made when the
+    // probe is first used on them, not by every drawing.
     void SetCurves(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth, std::int32_t pictureHeight);
-    const std::vector<CurveSteps> &curves() const { return curves_; }
+    const std::vector<CurveSteps> &curves() const;
 
     // The pointer at (x, y) in picture pixels (pixel (i, j) spans x in [i,
     // i + 1)): the marker goes to the nearest step that lies in the picture,
@@ -67,7 +68,9 @@ public:
 private:
     bool SetMark(std::optional<Mark> mark);
 
-    std::vector<CurveSteps> curves_;
+    std::vector<CurveAccount> accounts_;
+    // accounts_' steps, once asked for.
+    mutable std::optional<std::vector<CurveSteps>> curves_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::optional<Mark> mark_;

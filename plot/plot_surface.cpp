@@ -275,6 +275,21 @@ void PlotSurface::AddDamage(PixelRect rect) const
         damageSaturated_ = true;
         return;
     }
+    // A line's box overlaps the one before it along a curve: where their
+    // common box is no larger than the two, it stands for both, and the
+    // pixels they share are not copied twice.
+    if (!damage_.rects.empty()) {
+        PixelRect &last = damage_.rects.back();
+        const PixelRect both{std::min(last.left, rect.left), std::min(last.top, rect.top),
+                             std::max(last.right, rect.right), std::max(last.bottom, rect.bottom)};
+        const auto area = [](const PixelRect &r) {
+            return std::int64_t{r.right - r.left} * std::int64_t{r.bottom - r.top};
+        };
+        if (area(both) <= area(last) + area(rect)) {
+            last = both;
+            return;
+        }
+    }
     damage_.rects.push_back(rect);
 }
 

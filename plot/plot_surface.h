@@ -61,11 +61,11 @@ public:
 
     // What changed on the raster since the last time this was asked, once
     // what is pending is rendered: device rectangles inside it, which may
-    // overlap, each holding every pixel that an operation may have painted
-    // (past a few thousand of them, one rectangle of the whole raster). Where
-    // the raster was made anew since (the first drawing, another scale), it
-    // is `fresh`: white but for those rectangles. A front end that keeps a
-    // copy of the pixels brings only these up to date.
+    // overlap, and which together hold every pixel that the operations may
+    // have painted (past a few thousand, one rectangle of the whole raster).
+    // Where the raster was made anew since (the first drawing, another
+    // scale), it is `fresh`: white but for those rectangles. A front end that
+    // keeps a copy of the pixels brings only these up to date.
     //   surface.MoveTo(10, 10); surface.LineTo(20, 10);
     //   surface.TakeDamage();   // fresh, one rectangle around the line
     //   surface.LineTo(20, 20);

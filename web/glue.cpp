@@ -65,14 +65,16 @@ EM_JS(void, vrh_js_show_error, (const char *text), { Module.page.showError(UTF8T
 // memory, seen by the canvas's image data without a copy, valid for this
 // call only (the memory may grow later). The canvas's backing store takes
 // the raster's size.
-// Only the rectangle (left, top, right, bottom) of them changed since the
-// picture was last shown at this size.
+// Only the `count` rectangles (left, top, right, bottom, one after the
+// other in `changed`) of them changed since the picture was last shown at
+// this size.
 EM_JS(void, vrh_js_show_picture,
-      (const std::uint32_t *pixels, int width, int height, int visible, const std::int32_t *changed), {
+      (const std::uint32_t *pixels, int width, int height, int visible, const std::int32_t *changed, int count), {
     const bytes = pixels ? new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4) : null;
-    const c = changed >> 2;
-    Module.page.showPicture(bytes, width, height, visible !== 0,
-                            {left: HEAP32[c], top: HEAP32[c + 1], right: HEAP32[c + 2], bottom: HEAP32[c + 3]});
+    const rects = [];
+    for (let i = 0, c = changed >> 2; i < count; i++, c += 4)
+        rects.push({left: HEAP32[c], top: HEAP32[c + 1], right: HEAP32[c + 2], bottom: HEAP32[c + 3]});
+    Module.page.showPicture(bytes, width, height, visible !== 0, rects);
 });
 
 // Before the first picture: the canvas takes the raster's size and these
@@ -235,12 +237,12 @@ public:
         const Raster *raster = surface_.picture();
         const int visible = surface_.isVisible() ? 1 : 0;
         if (!raster) {
-            const std::int32_t none[4] = {0, 0, 0, 0};
-            vrh_js_show_picture(nullptr, 0, 0, visible, none);
+            vrh_js_show_picture(nullptr, 0, 0, visible, nullptr, 0);
             return;
         }
         const PixelRect whole{0, 0, raster->width(), raster->height()};
-        PixelRect changed = whole;
+        // What the canvas takes of the canvas's copy.
+        std::vector<PixelRect> changed{whole};
         const bool sameSize = shown_.size() == PixelCount(*raster);
         if (probe_.mark()) {
             // The probe's marker over the picture, on a copy.
@@ -252,20 +254,18 @@ public:
             // fresh raster, its white): only what was painted since changes.
             // The canvas itself may still be blank: a fresh raster is
             // shown whole.
-            if (!damage.fresh)
-                changed = {raster->width(), raster->height(), 0, 0};
-            for (const PixelRect &rect : damage.rects) {
+            for (const PixelRect &rect : damage.rects)
                 ToCanvasBytes(*raster, rect);
-                changed = {std::min(changed.left, rect.left), std::min(changed.top, rect.top),
-                           std::max(changed.right, rect.right), std::max(changed.bottom, rect.bottom)};
-            }
-            if (changed.left >= changed.right)
-                changed = {0, 0, 0, 0};
+            if (!damage.fresh)
+                changed = CanvasPuts(damage.rects);
         }
         shownHasMarker_ = probe_.mark().has_value();
         shownBlank_ = false;
-        const std::int32_t rect[4] = {changed.left, changed.top, changed.right, changed.bottom};
-        vrh_js_show_picture(shown_.data(), raster->width(), raster->height(), visible, rect);
+        std::vector<std::int32_t> rects;
+        for (const PixelRect &r : changed)
+            rects.insert(rects.end(), {r.left, r.top, r.right, r.bottom});
+        vrh_js_show_picture(shown_.data(), raster->width(), raster->height(), visible, rects.data(),
+                            static_cast<int>(changed.size()));
     }
 
     // A page has no outer window size: "Mazání" erases the desktop window's
@@ -404,6 +404,26 @@ private:
         double display[2] = {0, 0};
         vrh_js_watch_display(display);
         SetDisplay(display[0], display[1]);
+    }
+
+    // The canvas takes changed rectangles one by one while they are few
+    // and cover well under their common box (a curve, its axes and a few
+    // texts), else that box in one go: each put has a cost of its own.
+    static std::vector<PixelRect> CanvasPuts(const std::vector<PixelRect> &rects)
+    {
+        constexpr std::size_t kMostPuts = 64;
+        if (rects.empty())
+            return {};
+        PixelRect box = rects.front();
+        std::int64_t area = 0;
+        for (const PixelRect &r : rects) {
+            box = {std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+                   std::max(box.bottom, r.bottom)};
+            area += std::int64_t{r.right - r.left} * (r.bottom - r.top);
+        }
+        if (rects.size() <= kMostPuts && 2 * area < std::int64_t{box.right - box.left} * (box.bottom - box.top))
+            return rects;
+        return {box};
     }
 
     static std::size_t PixelCount(const Raster &raster)

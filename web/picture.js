@@ -12,8 +12,9 @@ const VrhPicture = (() => {
 
   // The module's picture as R, G, B, A bytes; the canvas's backing store
   // takes its size, which the module made its displayed size in device
-  // pixels. Only the pixels inside `changed` (left, top, right, bottom)
-  // differ from those the canvas has, where it has this size already.
+  // pixels. Only the pixels inside the `changed` rectangles (left, top,
+  // right, bottom) differ from those the canvas has, where it has this size
+  // already.
   function showPicture(pixels, width, height, visible, changed) {
     if (pixels) {
       putPixels(pixels, width, height, changed);
@@ -23,11 +24,11 @@ const VrhPicture = (() => {
     canvas.style.visibility = visible ? "visible" : "hidden";
   }
 
-  function putPixels(pixels, width, height, changed = { left: 0, top: 0, right: width, bottom: height }) {
+  function putPixels(pixels, width, height, changed = [{ left: 0, top: 0, right: width, bottom: height }]) {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
-      changed = { left: 0, top: 0, right: width, bottom: height };
+      changed = [{ left: 0, top: 0, right: width, bottom: height }];
     }
     // The raster's height is its width's scale times the picture's
     // height, rounded: shown at exactly that many device pixels (less than
@@ -36,9 +37,12 @@ const VrhPicture = (() => {
       const shownHeight = `${(height * shownWidth) / width}px`;
       if (canvas.style.height !== shownHeight) canvas.style.height = shownHeight;
     }
-    if (changed.right <= changed.left || changed.bottom <= changed.top) return;
-    canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0, changed.left, changed.top,
-      changed.right - changed.left, changed.bottom - changed.top);
+    if (changed.length === 0) return;
+    const image = new ImageData(pixels, width, height);
+    const context = canvas.getContext("2d");
+    for (const { left, top, right, bottom } of changed) {
+      if (right > left && bottom > top) context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
+    }
   }
 
   // Before the first picture, while the page is idle: the canvas takes the
