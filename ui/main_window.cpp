@@ -28,6 +28,7 @@
 #include <QSessionManager>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 namespace vrh {
 namespace {
@@ -213,13 +214,20 @@ void MainWindow::WatchScreen()
     connect(watchedScreen_, &QScreen::physicalDotsPerInchChanged, this, &MainWindow::FitToScreen);
 }
 
-void MainWindow::changeEvent(QEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
-    if (event->type() == QEvent::ScreenChangeInternal && screen() != watchedScreen_) {
-        WatchScreen();
-        FitToScreen();
-    }
-    QMainWindow::changeEvent(event);
+    // The window's own handle exists once it is shown; it tells of another
+    // screen, and it may have been made on another than the one fitted to.
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::ScreenChanged, Qt::UniqueConnection);
+    if (screen() != watchedScreen_)
+        ScreenChanged();
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::ScreenChanged()
+{
+    WatchScreen();
+    FitToScreen();
 }
 
 void MainWindow::drawClicked()

@@ -100,8 +100,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // Moved to another screen: that screen is watched and fitted to.
-    void changeEvent(QEvent *event) override;
+    // From the first show on, the window follows its screen (ScreenChanged).
+    void showEvent(QShowEvent *event) override;
     // After the first paint, once the program is idle, the warm-up.
     void paintEvent(QPaintEvent *event) override;
 
@@ -113,6 +113,8 @@ private:
     // watches that screen's area and density for the next change.
     void FitToScreen();
     void WatchScreen();
+    // Moved to another screen: that screen is watched and fitted to.
+    void ScreenChanged();
     // Every measure at `scale`, the window at position inside the area.
     void FitTo(const WindowScale &scale, const QRect &available, QPoint position);
 
