@@ -853,6 +853,33 @@ private slots:
         QCOMPARE(different, 0);
     }
 
+    // Run with two screens, one where the windows fit and a 1280 x 800 one
+    // at 150 %: moved to the other screen, the windows take its factor; moved
+    // back, their own.
+    void followsItsScreen()
+    {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("needs two screens");
+        QScreen *own = mainWindow->screen();
+        QScreen *other = screens.at(own == screens.at(0) ? 1 : 0);
+        const WindowScale start = mainWindow->scale();
+        QVERIFY(WindowScale::ForScreen(other) != start);
+        mainWindow->drawClicked();
+        for (QScreen *screen : {other, own}) {
+            mainWindow->windowHandle()->setScreen(screen);
+            QTRY_COMPARE(mainWindow->scale(), WindowScale::ForScreen(screen));
+            qInfo("on %s at %g device pixels each: scale %g", qPrintable(screen->name()), screen->devicePixelRatio(),
+                  mainWindow->scale().factor());
+            QVERIFY(screen->availableGeometry().contains(mainWindow->frameGeometry()));
+            ControlsAt(mainWindow->scale());
+            if (QTest::currentTestFailed())
+                return;
+            ImageControl *control = mainWindow->pictureControl;
+            QTRY_COMPARE(Picture()->width(), qRound(control->width() * control->devicePixelRatioF()));
+        }
+    }
+
     void applicationTitle_data()
     {
         QTest::addColumn<QString>("path");
