@@ -163,6 +163,31 @@ class WindowTests : public QObject {
 
     std::int32_t curveIndex() const { return mainWindow->form().curveIndex(); }
 
+    QWidget *WindowOf(const WindowLayout *window) const
+    {
+        return window == &kMainWindowLayout ? static_cast<QWidget *>(mainWindow) : aboutWindow;
+    }
+
+    // Every control of both windows where its table puts it at `scale`, as
+    // large and in its font at that factor.
+    void ControlsAt(const WindowScale &scale) const
+    {
+        for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout}) {
+            for (const ControlLayout &row : window->controls) {
+                if (row.kind == ControlKind::MenuItem)
+                    continue;
+                auto *w = WindowOf(window)->findChild<QWidget *>(QString::fromUtf8(row.name));
+                QVERIFY2(w, row.name);
+                QCOMPARE(w->pos(), scale(QPoint(row.left, row.top)));
+                if (row.kind != ControlKind::Label && row.kind != ControlKind::Result)
+                    QCOMPARE(w->size(), scale(QSize(row.width, row.height)));
+                if (row.kind != ControlKind::Picture)
+                    QCOMPARE(w->font().pixelSize(),
+                             scale.Font(row.fontPixels > 0 ? row.fontPixels : window->fontPixels).pixelSize());
+            }
+        }
+    }
+
 private slots:
     void init()
     {
@@ -554,7 +579,7 @@ private slots:
     void aboutText()
     {
         // A window of its own, as the program starts with it.
-        const AboutWindow about;
+        const AboutWindow about(mainWindow->scale(), mainWindow->screen()->availableGeometry());
         const QString text = about.helpText->toPlainText();
         QCOMPARE(text, QString::fromUtf8(kAboutText));
         // Fourteen lines, the last two empty; the spaces at the lines' ends stay.
@@ -734,23 +759,15 @@ private slots:
             const QRect shown(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
             return available.contains(global) && shown.contains(global);
         };
+        ControlsAt(scale);
+        if (QTest::currentTestFailed())
+            return;
         for (const WindowLayout *window : {&kMainWindowLayout, &kAboutWindowLayout}) {
-            QWidget *top = window == &kMainWindowLayout ? static_cast<QWidget *>(mainWindow) : aboutWindow;
-            QTRY_VERIFY2(available.contains(top->frameGeometry()), window->name);
-            for (const ControlLayout &row : window->controls) {
-                if (row.kind == ControlKind::MenuItem)
-                    continue;
-                auto *w = top->findChild<QWidget *>(QString::fromUtf8(row.name));
-                QVERIFY2(w, row.name);
-                QCOMPARE(w->pos(), scale(QPoint(row.left, row.top)));
-                if (row.kind != ControlKind::Label && row.kind != ControlKind::Result)
-                    QCOMPARE(w->size(), scale(QSize(row.width, row.height)));
-                if (row.kind != ControlKind::Picture)
-                    QCOMPARE(w->font().pixelSize(),
-                             scale.Font(row.fontPixels > 0 ? row.fontPixels : window->fontPixels).pixelSize());
-                if (row.kind != ControlKind::Label && row.kind != ControlKind::Result)
-                    QVERIFY2(onScreen(w), row.name);
-            }
+            QTRY_VERIFY2(available.contains(WindowOf(window)->frameGeometry()), window->name);
+            for (const ControlLayout &row : window->controls)
+                if (row.kind != ControlKind::MenuItem && row.kind != ControlKind::Label &&
+                    row.kind != ControlKind::Result)
+                    QVERIFY2(onScreen(WindowOf(window)->findChild<QWidget *>(QString::fromUtf8(row.name))), row.name);
         }
         QVERIFY(onScreen(aboutWindow->closeButton));
         aboutWindow->hide();
@@ -768,6 +785,99 @@ private slots:
             for (int x = 0; x < std::min(shot.width(), picture->width()); ++x)
                 different += shot.pixel(x, y) != picture->pixel(x, y);
         QCOMPARE(different, 0);
+    }
+
+    // A change of the screen's available area (another screen, a panel, the
+    // scaling) fits both windows to the factor of the new area and back: the
+    // main window inside the area, every control, font and the message
+    // boxes' font at that factor, the picture rendered at its new place's
+    // device pixels with the curve drawn before; back on the screen's own
+    // area, everything as it was, the picture's pixels too.
+    void refitsToTheAvailableArea_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addRow("1280 x 800 at 150 %%") << QRect(0, 0, 853, 533);
+        QTest::addRow("1920 x 1080 at 200 %% under a panel") << QRect(0, 27, 960, 513);
+        QTest::addRow("a smaller screen to the right") << QRect(1024, 0, 800, 500);
+        QTest::addRow("smaller, but the windows still fit") << QRect(0, 0, 900, 700);
+    }
+
+    void refitsToTheAvailableArea()
+    {
+        QFETCH(QRect, area);
+        const QRect own = mainWindow->screen()->availableGeometry();
+        const WindowScale start = mainWindow->scale();
+        QCOMPARE(start, WindowScale::ForArea(own));
+        const QRect frame = mainWindow->frameGeometry();
+        mainWindow->drawClicked();
+        const Raster drawn = *Picture();
+        ImageControl *control = mainWindow->pictureControl;
+        const qreal ratio = control->devicePixelRatioF();
+
+        mainWindow->FitToArea(area);
+        const WindowScale scale = WindowScale::ForArea(area);
+        qInfo("area %d x %d: scale %g", area.width(), area.height(), scale.factor());
+        QCOMPARE(mainWindow->scale(), scale);
+        if (scale == start)
+            QCOMPARE(mainWindow->frameGeometry(), frame);
+        else
+            for (QWidget *window : {static_cast<QWidget *>(mainWindow), static_cast<QWidget *>(aboutWindow)})
+                QVERIFY2(area.contains(window->frameGeometry()), qPrintable(window->objectName()));
+        ControlsAt(scale);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(QApplication::font().pixelSize(), scale.Font(kMainWindowLayout.fontPixels).pixelSize());
+        QCOMPARE(control->size(), scale(QSize(kPictureWidth, kPictureHeight)));
+        const Raster *fitted = Picture();
+        QCOMPARE(fitted->width(), qRound(control->width() * ratio));
+        QVERIFY(std::abs(fitted->height() - control->height() * ratio) <= ratio);
+        QCOMPARE(mainWindow->form().curvesShown().size(), std::size_t{1});
+        bool curveAtTop = false;
+        for (int x = 150; x < 300; ++x)
+            curveAtTop |= Pixel(x, 108) == qRgb(0, 0, 0);
+        QVERIFY(curveAtTop);
+
+        mainWindow->FitToArea(own);
+        QCOMPARE(mainWindow->scale(), start);
+        QCOMPARE(mainWindow->frameGeometry().size(), frame.size());
+        QVERIFY(own.contains(mainWindow->frameGeometry()));
+        ControlsAt(start);
+        if (QTest::currentTestFailed())
+            return;
+        const Raster *back = Picture();
+        QCOMPARE(QSize(back->width(), back->height()), QSize(drawn.width(), drawn.height()));
+        int different = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                different += back->pixel(x, y) != drawn.pixel(x, y);
+        QCOMPARE(different, 0);
+    }
+
+    // Run with two screens, one where the windows fit and a 1280 x 800 one
+    // at 150 %: moved to the other screen, the windows take its factor; moved
+    // back, their own.
+    void followsItsScreen()
+    {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("needs two screens");
+        QScreen *own = mainWindow->screen();
+        QScreen *other = screens.at(own == screens.at(0) ? 1 : 0);
+        const WindowScale start = mainWindow->scale();
+        QVERIFY(WindowScale::ForScreen(other) != start);
+        mainWindow->drawClicked();
+        for (QScreen *screen : {other, own}) {
+            mainWindow->windowHandle()->setScreen(screen);
+            QTRY_COMPARE(mainWindow->scale(), WindowScale::ForScreen(screen));
+            qInfo("on %s at %g device pixels each: scale %g", qPrintable(screen->name()), screen->devicePixelRatio(),
+                  mainWindow->scale().factor());
+            QVERIFY(screen->availableGeometry().contains(mainWindow->frameGeometry()));
+            ControlsAt(mainWindow->scale());
+            if (QTest::currentTestFailed())
+                return;
+            ImageControl *control = mainWindow->pictureControl;
+            QTRY_COMPARE(Picture()->width(), qRound(control->width() * control->devicePixelRatioF()));
+        }
     }
 
     void applicationTitle_data()

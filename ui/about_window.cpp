@@ -16,7 +16,7 @@
 
 namespace vrh {
 
-AboutWindow::AboutWindow(QWidget *parent)
+AboutWindow::AboutWindow(const WindowScale &scale, const QRect &available, QWidget *parent)
     : QDialog(parent)
 {
     const WindowLayout &layout = kAboutWindowLayout;
@@ -24,21 +24,23 @@ AboutWindow::AboutWindow(QWidget *parent)
     setWindowTitle(QString::fromUtf8(layout.caption));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    // Fitted to the screen by the main window's factor.
-    const WindowScale scale = WindowScale::ForScreen(screen());
-    setFont(scale.Font(layout.fontPixels));
     setSizeGripEnabled(false);
 
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    QWidget *client =
-        MakeScrolledClient(this, scale(QSize(layout.content.width, layout.content.height)), buttonFace);
-    BuildControls(layout, this, client, scale);
-    helpText = client->findChild<QPlainTextEdit *>(QStringLiteral("helpText"));
-    closeButton = client->findChild<PushButton *>(QStringLiteral("closeButton"));
+    client_ = MakeScrolledClient(this, QApplication::palette().color(QPalette::Button));
+    BuildControls(layout, this, client_);
+    helpText = client_->findChild<QPlainTextEdit *>(QStringLiteral("helpText"));
+    closeButton = client_->findChild<PushButton *>(QStringLiteral("closeButton"));
     connect(closeButton, &QPushButton::clicked, this, Guarded(this, &AboutWindow::closeClicked));
 
-    PlaceWindow(this, scale(QPoint(layout.left, layout.top)), scale(QSize(layout.outerWidth, layout.outerHeight)));
+    FitTo(scale, available);
     helpText->setFocus();
+}
+
+void AboutWindow::FitTo(const WindowScale &scale, const QRect &available)
+{
+    const WindowLayout &layout = kAboutWindowLayout;
+    FitControls(layout, this, client_, scale);
+    PlaceWindow(this, TablePlace(layout, scale, available), OuterSize(layout, scale), available);
 }
 
 void AboutWindow::showModal()

@@ -4,15 +4,23 @@
 #include <QDialog>
 
 class QPlainTextEdit;
+class QRect;
 
 namespace vrh {
 
 class PushButton;
+class WindowScale;
 
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutWindow(QWidget *parent = nullptr);
+    // At the main window's scale, at its table's place inside the main
+    // window's available area.
+    AboutWindow(const WindowScale &scale, const QRect &available, QWidget *parent = nullptr);
+
+    // Every measure at the main window's new scale, and the table's place at
+    // it inside the available area: what the help text holds stays.
+    void FitTo(const WindowScale &scale, const QRect &available);
 
     // Shows the window modally and returns when it has been closed.
     void showModal();
@@ -24,6 +32,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *client_;
 };
 
 } // namespace vrh

@@ -14,16 +14,22 @@
 
 namespace vrh {
 
-ImageControl::ImageControl(QSize pictureSize, QSize shownSize, QWidget *parent)
+ImageControl::ImageControl(QSize pictureSize, QWidget *parent)
     : QWidget(parent),
       surface_(pictureSize.width(), pictureSize.height(), QtTextPainter::Instance(),
-               QGuiApplication::palette().color(QPalette::WindowText).rgb()),
-      shownWidth_(shownSize.width())
+               QGuiApplication::palette().color(QPalette::WindowText).rgb())
 {
-    resize(shownSize);
     // A pupil who cannot see it reaches it with Tab and hears it described.
     setFocusPolicy(Qt::StrongFocus);
+    SetShownSize(pictureSize);
+}
+
+void ImageControl::SetShownSize(QSize shownSize)
+{
+    shownWidth_ = shownSize.width();
+    resize(shownSize);
     surface_.SetScale(DeviceScale());
+    update();
 }
 
 RenderScale ImageControl::DeviceScale() const

@@ -16,10 +16,14 @@ namespace vrh {
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
-    // A picture of pictureSize pixels shown shownSize logical pixels large
-    // (its size times the window's scale, rounded): rendered at the screen's
-    // device pixel ratio times shown over picture width.
-    ImageControl(QSize pictureSize, QSize shownSize, QWidget *parent);
+    // A picture of pictureSize pixels, shown as large until SetShownSize.
+    ImageControl(QSize pictureSize, QWidget *parent);
+
+    // Shown shownSize logical pixels large (the picture's size times the
+    // window's scale, rounded): rendered at the screen's device pixel ratio
+    // times shown over picture width, the surface's operations again at that
+    // scale, so that what it shows stays.
+    void SetShownSize(QSize shownSize);
 
     // The scale at which the picture lands 1:1 on the device's pixels.
     RenderScale DeviceScale() const;
@@ -51,7 +55,7 @@ protected:
 
 private:
     PlotSurface surface_;
-    int shownWidth_;
+    int shownWidth_ = 0;
     Overlay overlay_;
 };
 

@@ -19,37 +19,25 @@
 namespace vrh {
 namespace {
 
-QWidget *MakeControl(const ControlLayout &row, QWidget *client, const WindowScale &scale)
+QWidget *MakeControl(const ControlLayout &row, QWidget *client)
 {
     const QString text = QString::fromUtf8(row.text);
-    const QRect geometry = scale(QRect(row.left, row.top, row.width, row.height));
     switch (row.kind) {
     case ControlKind::Label:
     case ControlKind::Result: {
         auto *label = row.spokenByNeighbour ? new UnspokenLabel(text, client) : new QLabel(text, client);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
-        label->move(geometry.topLeft());
         return label;
     }
-    case ControlKind::Entry: {
-        auto *entry = new EntryField(text, client);
-        entry->setGeometry(geometry);
-        return entry;
-    }
-    case ControlKind::Button: {
-        auto *button = new PushButton(text, client);
-        button->setGeometry(geometry);
-        return button;
-    }
-    case ControlKind::Picture: {
-        auto *picture = new ImageControl(QSize(row.width, row.height), geometry.size(), client);
-        picture->move(geometry.topLeft());
-        return picture;
-    }
+    case ControlKind::Entry:
+        return new EntryField(text, client);
+    case ControlKind::Button:
+        return new PushButton(text, client);
+    case ControlKind::Picture:
+        return new ImageControl(QSize(row.width, row.height), client);
     case ControlKind::TextBox: {
         auto *box = new QPlainTextEdit(client);
-        box->setGeometry(geometry);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,9 +51,30 @@ QWidget *MakeControl(const ControlLayout &row, QWidget *client, const WindowScal
     return nullptr;
 }
 
-void Style(QWidget *widget, const ControlLayout &row, int windowFontPixels, const WindowScale &scale)
+// The control's place, size and font at `scale`; a label takes the size of
+// its text.
+void Fit(QWidget *widget, const ControlLayout &row, int windowFontPixels, const WindowScale &scale)
 {
+    const QRect geometry = scale(QRect(row.left, row.top, row.width, row.height));
     widget->setFont(scale.Font(row.fontPixels > 0 ? row.fontPixels : windowFontPixels, row.bold));
+    switch (row.kind) {
+    case ControlKind::Label:
+    case ControlKind::Result:
+        widget->move(geometry.topLeft());
+        static_cast<QLabel *>(widget)->adjustSize();
+        break;
+    case ControlKind::Picture:
+        widget->move(geometry.topLeft());
+        static_cast<ImageControl *>(widget)->SetShownSize(geometry.size());
+        break;
+    default:
+        widget->setGeometry(geometry);
+        break;
+    }
+}
+
+void Style(QWidget *widget, const ControlLayout &row)
+{
     if (row.colour != kWindowText) {
         QPalette palette = widget->palette();
         palette.setColor(widget->foregroundRole(), QColor::fromRgb(row.colour));
@@ -79,13 +88,11 @@ void Style(QWidget *widget, const ControlLayout &row, int windowFontPixels, cons
     }
     if (row.accessibleName[0] != '\0')
         widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    if (auto *label = qobject_cast<QLabel *>(widget))
-        label->adjustSize();
 }
 
 } // namespace
 
-void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client, const WindowScale &scale)
+void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client)
 {
     std::vector<std::pair<int, QWidget *>> tabOrder;
     for (const ControlLayout &row : layout.controls) {
@@ -95,15 +102,37 @@ void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client,
             action->setObjectName(QString::fromUtf8(row.name));
             continue;
         }
-        QWidget *widget = MakeControl(row, client, scale);
+        QWidget *widget = MakeControl(row, client);
         widget->setObjectName(QString::fromUtf8(row.name));
-        Style(widget, row, layout.fontPixels, scale);
+        Style(widget, row);
         if (row.tabOrder >= 0)
             tabOrder.emplace_back(row.tabOrder, widget);
     }
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+void FitControls(const WindowLayout &layout, QWidget *window, QWidget *client, const WindowScale &scale)
+{
+    window->setFont(scale.Font(layout.fontPixels));
+    if (auto *main = qobject_cast<QMainWindow *>(window))
+        main->menuBar()->setFont(scale.Font(layout.fontPixels));
+    client->setMinimumSize(scale(QSize(layout.content.width, layout.content.height)));
+    for (const ControlLayout &row : layout.controls)
+        if (row.kind != ControlKind::MenuItem)
+            Fit(client->findChild<QWidget *>(QString::fromUtf8(row.name), Qt::FindDirectChildrenOnly), row,
+                layout.fontPixels, scale);
+}
+
+QPoint TablePlace(const WindowLayout &layout, const WindowScale &scale, const QRect &available)
+{
+    return available.topLeft() + scale(QPoint(layout.left, layout.top));
+}
+
+QSize OuterSize(const WindowLayout &layout, const WindowScale &scale)
+{
+    return scale(QSize(layout.outerWidth, layout.outerHeight));
 }
 
 } // namespace vrh

@@ -13,8 +13,20 @@ namespace vrh {
 // `client->findChild<QLineEdit *>("v0Field")` finds the v0 field), and puts
 // them in the table's tab order. A menu item becomes an action of `window`'s
 // menu bar (a QMainWindow's). The picture control is left disabled: it takes
-// no mouse input. Every position, size and character height is the table's
-// at the window's scale; the picture keeps its own pixels.
-void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client, const WindowScale &scale);
+// no mouse input. Every position, size and character height is then
+// FitControls' at the window's scale; the picture keeps its own pixels.
+void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client);
+
+// Every measure of the table inside the window at `scale`: the window's font
+// (its menu bar's too), the client's least size (the controls' reach), each
+// control's position, size and font, and the picture's shown size, at whose
+// device pixels it is rendered again with what it shows. The window's own
+// place and outer size are PlaceWindow's (window_frame.h).
+void FitControls(const WindowLayout &layout, QWidget *window, QWidget *client, const WindowScale &scale);
+
+// Where the table puts the window inside an available area, at `scale`.
+QPoint TablePlace(const WindowLayout &layout, const WindowScale &scale, const QRect &available);
+// The window's outer size at `scale`.
+QSize OuterSize(const WindowLayout &layout, const WindowScale &scale);
 
 } // namespace vrh

@@ -24,9 +24,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QSessionManager>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 namespace vrh {
 namespace {
@@ -55,30 +57,24 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     const WindowLayout &layout = kMainWindowLayout;
-    // Fitted to the screen it opens on, all of it by one factor.
-    const WindowScale scale = WindowScale::ForScreen(screen());
     setObjectName(QString::fromUtf8(layout.name));
     setWindowTitle(QString::fromUtf8(layout.caption));
-    setFont(scale.Font(layout.fontPixels));
-    menuBar()->setFont(scale.Font(layout.fontPixels));
 
-    const QColor menuBackground = QApplication::palette("QMenu").color(QPalette::Window);
-    QWidget *client =
-        MakeScrolledClient(this, scale(QSize(layout.content.width, layout.content.height)), menuBackground);
-    BuildControls(layout, this, client, scale);
+    client_ = MakeScrolledClient(this, QApplication::palette("QMenu").color(QPalette::Window));
+    BuildControls(layout, this, client_);
 
-    v0Field = client->findChild<EntryField *>(QStringLiteral("v0Field"));
-    kField = client->findChild<EntryField *>(QStringLiteral("kField"));
-    timeToTopResult = client->findChild<QLabel *>(QStringLiteral("timeToTopResult"));
-    topHeightResult = client->findChild<QLabel *>(QStringLiteral("topHeightResult"));
-    drawButton = client->findChild<PushButton *>(QStringLiteral("drawButton"));
-    newInputButton = client->findChild<PushButton *>(QStringLiteral("newInputButton"));
-    eraseButton = client->findChild<PushButton *>(QStringLiteral("eraseButton"));
-    quitButton = client->findChild<PushButton *>(QStringLiteral("quitButton"));
-    pictureControl = client->findChild<ImageControl *>(QStringLiteral("picture"));
+    v0Field = client_->findChild<EntryField *>(QStringLiteral("v0Field"));
+    kField = client_->findChild<EntryField *>(QStringLiteral("kField"));
+    timeToTopResult = client_->findChild<QLabel *>(QStringLiteral("timeToTopResult"));
+    topHeightResult = client_->findChild<QLabel *>(QStringLiteral("topHeightResult"));
+    drawButton = client_->findChild<PushButton *>(QStringLiteral("drawButton"));
+    newInputButton = client_->findChild<PushButton *>(QStringLiteral("newInputButton"));
+    eraseButton = client_->findChild<PushButton *>(QStringLiteral("eraseButton"));
+    quitButton = client_->findChild<PushButton *>(QStringLiteral("quitButton"));
+    pictureControl = client_->findChild<ImageControl *>(QStringLiteral("picture"));
     aboutAction = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
     pictureProbe = new PictureProbe(pictureControl);
-    announcer = new Announcer(client);
+    announcer = new Announcer(client_);
     ShowResult(Result::TimeToTop, std::string());
     ShowResult(Result::TopHeight, std::string());
     DescribePicture(PictureDescription(form_.curvesShown()));
@@ -89,9 +85,14 @@ MainWindow::MainWindow(QWidget *parent)
     connect(quitButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::quitClicked));
     connect(aboutAction, &QAction::triggered, this, Guarded(this, &MainWindow::aboutTriggered));
 
-    PlaceWindow(this, scale(QPoint(layout.left, layout.top)), scale(QSize(layout.outerWidth, layout.outerHeight)));
+    // Fitted to the screen it opens on, all of it by one factor, and again
+    // whenever that screen or its area changes.
+    const QRect available = screen()->availableGeometry();
+    const WindowScale scale = WindowScale::ForArea(available);
+    FitTo(scale, available, TablePlace(layout, scale, available));
+    WatchScreen();
     v0Field->Enter();
-    aboutWindow_ = std::make_unique<AboutWindow>();
+    aboutWindow_ = std::make_unique<AboutWindow>(scale_, available);
 }
 
 MainWindow::~MainWindow() = default;
@@ -173,6 +174,60 @@ int MainWindow::OuterWidth() const
 int MainWindow::OuterHeight() const
 {
     return frameGeometry().height();
+}
+
+void MainWindow::FitToArea(const QRect &available)
+{
+    const WindowScale scale = WindowScale::ForArea(available);
+    if (scale == scale_)
+        return;
+    // The window stays where it is, as far as the area allows.
+    FitTo(scale, available, pos());
+}
+
+void MainWindow::FitTo(const WindowScale &scale, const QRect &available, QPoint position)
+{
+    scale_ = scale;
+    // The message boxes take the application's font.
+    QApplication::setFont(scale.Font(kMainWindowLayout.fontPixels));
+    FitControls(kMainWindowLayout, this, client_, scale);
+    PlaceWindow(this, position, OuterSize(kMainWindowLayout, scale), available);
+    if (aboutWindow_)
+        aboutWindow_->FitTo(scale, available);
+}
+
+void MainWindow::FitToScreen()
+{
+    if (const QScreen *shown = screen())
+        FitToArea(shown->availableGeometry());
+}
+
+void MainWindow::WatchScreen()
+{
+    if (watchedScreen_)
+        disconnect(watchedScreen_, nullptr, this, nullptr);
+    watchedScreen_ = screen();
+    if (!watchedScreen_)
+        return;
+    connect(watchedScreen_, &QScreen::availableGeometryChanged, this, &MainWindow::FitToScreen);
+    connect(watchedScreen_, &QScreen::logicalDotsPerInchChanged, this, &MainWindow::FitToScreen);
+    connect(watchedScreen_, &QScreen::physicalDotsPerInchChanged, this, &MainWindow::FitToScreen);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    // The window's own handle exists once it is shown; it tells of another
+    // screen, and it may have been made on another than the one fitted to.
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::ScreenChanged, Qt::UniqueConnection);
+    if (screen() != watchedScreen_)
+        ScreenChanged();
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::ScreenChanged()
+{
+    WatchScreen();
+    FitToScreen();
 }
 
 void MainWindow::drawClicked()
@@ -266,8 +321,7 @@ int RunProgram(int argc, char **argv)
 {
     Application application(argc, argv);
     // One face for everything, menu bar and message boxes included, at the
-    // windows' scale.
-    QApplication::setFont(WindowScale::ForScreen(nullptr).Font(kMainWindowLayout.fontPixels));
+    // windows' scale (the main window sets it).
     MainWindow window;
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window, &MainWindow::commitData);
     window.show();

@@ -4,13 +4,16 @@
 
 #include "form/form_view.h"
 #include "form/throw_form.h"
+#include "ui/window_scale.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
 class QLabel;
 class QAction;
+class QScreen;
 class QSessionManager;
 
 namespace vrh {
@@ -50,6 +53,17 @@ public:
     // The session manager asks before a log-off or shut-down; a No refuses it.
     void commitData(QSessionManager &manager);
 
+    // The windows' factor for an available area (window_scale.h). Where it
+    // differs from theirs, both windows, their fonts, the menu bar's and the
+    // message boxes' are fitted to it, the picture rendered again at its new
+    // place's device pixels with its curves, and the windows kept inside the
+    // area; else nothing changes. Called with its screen's available area
+    // whenever the window moves to another screen or that area, its logical
+    // density or its device pixel ratio changes.
+    void FitToArea(const QRect &available);
+    // The windows' one factor.
+    const WindowScale &scale() const { return scale_; }
+
     EntryField *v0Field;
     EntryField *kField;
     QLabel *timeToTopResult;
@@ -86,12 +100,23 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // From the first show on, the window follows its screen (ScreenChanged).
+    void showEvent(QShowEvent *event) override;
     // After the first paint, once the program is idle, the warm-up.
     void paintEvent(QPaintEvent *event) override;
 
 private:
     EntryField *FieldFor(Field field) const;
     QLabel *LabelFor(Result result) const;
+
+    // Fits the windows to their screen's available area (FitToArea), and
+    // watches that screen's area and density for the next change.
+    void FitToScreen();
+    void WatchScreen();
+    // Moved to another screen: that screen is watched and fitted to.
+    void ScreenChanged();
+    // Every measure at `scale`, the window at position inside the area.
+    void FitTo(const WindowScale &scale, const QRect &available, QPoint position);
 
     // Does ahead what the first "Kreslení" would otherwise do for the first
     // time: the picture's warm-up (ImageControl::WarmUp), and each red
@@ -103,6 +128,9 @@ private:
     void WarmUp();
 
     ThrowForm form_;
+    QWidget *client_;
+    WindowScale scale_;
+    QPointer<QScreen> watchedScreen_;
     std::unique_ptr<AboutWindow> aboutWindow_;
     bool warmUpAsked_ = false;
 };

@@ -21,14 +21,13 @@ QFont WindowFont(int pixelHeight, bool bold)
     return font;
 }
 
-QWidget *MakeScrolledClient(QWidget *window, QSize contentSize, QColor background)
+QWidget *MakeScrolledClient(QWidget *window, QColor background)
 {
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     auto *client = new QWidget;
-    client->setMinimumSize(contentSize);
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, background);
     client->setPalette(palette);
@@ -62,6 +61,17 @@ bool FitOuterSize(QWidget *window, QSize outerSize)
 class OuterSizeKeeper : public QObject {
 public:
     OuterSizeKeeper(QWidget *window, QSize outerSize) : QObject(window), window_(window), outerSize_(outerSize) {}
+
+    // The window's keeper, made on its first placing.
+    static OuterSizeKeeper *Of(QWidget *window, QSize outerSize)
+    {
+        for (QObject *child : window->children())
+            if (auto *keeper = dynamic_cast<OuterSizeKeeper *>(child)) {
+                keeper->outerSize_ = outerSize;
+                return keeper;
+            }
+        return new OuterSizeKeeper(window, outerSize);
+    }
 
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -101,20 +111,22 @@ int Inside(int at, int length, int low, int room)
 
 } // namespace
 
-void PlaceWindow(QWidget *window, QPoint position, QSize outerSize)
+void PlaceWindow(QWidget *window, QPoint position, QSize outerSize, const QRect &available)
 {
     window->move(position);
     FitOuterSize(window, outerSize);
-    KeepOnScreen(window);
-    window->installEventFilter(new OuterSizeKeeper(window, outerSize));
+    KeepInside(window, available);
+    window->installEventFilter(OuterSizeKeeper::Of(window, outerSize));
 }
 
 void KeepOnScreen(QWidget *window)
 {
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
+    if (const QScreen *screen = window->screen())
+        KeepInside(window, screen->availableGeometry());
+}
+
+void KeepInside(QWidget *window, const QRect &available)
+{
     const QRect frame = window->frameGeometry();
     const QPoint inside(Inside(frame.left(), frame.width(), available.left(), available.width()),
                         Inside(frame.top(), frame.height(), available.top(), available.height()));

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -16,19 +17,24 @@ namespace vrh {
 // height in pixels, as the window layout was measured.
 QFont WindowFont(int pixelHeight, bool bold = false);
 
-// Fills the window with a scroll area whose content widget (returned) is at
-// least contentSize and has the background colour. Controls are placed on it
-// at absolute positions; scroll bars appear when the window is smaller.
-QWidget *MakeScrolledClient(QWidget *window, QSize contentSize, QColor background);
+// Fills the window with a scroll area whose content widget (returned) has
+// the background colour; its least size is the controls' reach
+// (layout_builder.h). Controls are placed on it at absolute positions;
+// scroll bars appear when the window is smaller.
+QWidget *MakeScrolledClient(QWidget *window, QColor background);
 
 // Places the window at position (its frame's top left) and keeps its frame
-// measuring outerSize, inside its screen's available area: the window
-// manager frames a window only once it is shown, so the size and the place
-// are fitted again when the window is activated.
-void PlaceWindow(QWidget *window, QPoint position, QSize outerSize);
+// measuring outerSize, inside the available area: the window manager frames
+// a window only once it is shown, so the size and the place are fitted again
+// (inside its screen's available area) when the window is activated. Placed
+// again, the window keeps only the latest outer size.
+void PlaceWindow(QWidget *window, QPoint position, QSize outerSize, const QRect &available);
 
-// Moves the window so that its frame lies inside its screen's available
-// area (its top left inside where the frame is larger).
+// Moves the window so that its frame lies inside the available area (its
+// top left inside where the frame is larger).
+void KeepInside(QWidget *window, const QRect &available);
+
+// KeepInside its screen's available area.
 void KeepOnScreen(QWidget *window);
 
 // Keeps a window that places itself (a message box) inside its screen's

@@ -12,17 +12,21 @@
 
 namespace vrh {
 
+WindowScale WindowScale::ForArea(const QRect &available)
+{
+    // One logical pixel less each way: at a fractional device pixel ratio the
+    // frame and the client area are rounded to device pixels each on its
+    // own, and together may come out a device pixel larger.
+    return WindowScale(WindowScaleFor(available.width() - 1, available.height() - 1));
+}
+
 WindowScale WindowScale::ForScreen(const QScreen *screen)
 {
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return WindowScale();
-    // One logical pixel less each way: at a fractional device pixel ratio the
-    // frame and the client area are rounded to device pixels each on its
-    // own, and together may come out a device pixel larger.
-    const QRect available = screen->availableGeometry();
-    return WindowScale(WindowScaleFor(available.width() - 1, available.height() - 1));
+    return ForArea(screen->availableGeometry());
 }
 
 int WindowScale::operator()(int length) const

@@ -24,11 +24,15 @@ class WindowScale {
 public:
     explicit WindowScale(double factor = 1) : factor_(factor) {}
 
-    // The factor for a screen's available area (form's WindowScaleFor, one
-    // logical pixel kept free each way).
+    // The factor for an available area in logical pixels (form's
+    // WindowScaleFor, one logical pixel kept free each way).
+    static WindowScale ForArea(const QRect &available);
+    // The factor for a screen's available area (the primary screen's where
+    // none is given).
     static WindowScale ForScreen(const QScreen *screen);
 
     double factor() const { return factor_; }
+    bool operator==(const WindowScale &) const = default;
 
     // A table's measure at this scale, rounded to the nearest logical pixel.
     int operator()(int length) const;
