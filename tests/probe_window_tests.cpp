@@ -142,6 +142,26 @@ private slots:
         QCOMPARE(Shown(), before);
     }
 
+    // In a window fitted to a small screen the picture has fewer logical
+    // pixels than picture pixels: the pointer over the green curve's top,
+    // where the fitted picture shows it, still picks that step, and the
+    // readout lies beside it inside the picture.
+    void hoverInAWindowFittedToASmallScreen()
+    {
+        DrawTwoCurves();
+        mainWindow->FitToArea(QRect(0, 0, 640, 460));
+        const double factor = mainWindow->scale().factor();
+        QVERIFY2(factor < 0.85, qPrintable(QString::number(factor, 'g', 17)));
+        ImageControl *picture = mainWindow->pictureControl;
+        const double perPixel = double(picture->width()) / kPictureWidth;
+        const QPoint top(int(258.5 * perPixel), int(12.5 * perPixel));
+        QTest::mouseMove(picture, top);
+        QTRY_COMPARE(Readout(), QStringLiteral("Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s"));
+        const QRect box = mainWindow->pictureProbe->readout()->geometry();
+        QVERIFY(picture->rect().contains(box));
+        QVERIFY(!box.contains(top));
+    }
+
     // With the picture focused: Right starts at the last curve's start,
     // Ctrl+Left is its top, Ctrl+Right its landing, Up the curve before at
     // the same column, Left one step back.

@@ -23,6 +23,8 @@
 #include <QMouseEvent>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace vrh {
 
 PictureProbe::PictureProbe(ImageControl *control)
@@ -85,13 +87,23 @@ void PictureProbe::Changed(bool changed)
     readout_->setAccessibleName(text);
     readout_->adjustSize();
     const PlotSurface &surface = control_->surface();
-    const PixelRect box = PlaceReadout(probe_.MarkedRow().point, readout_->width(), readout_->height(),
-                                       surface.controlWidth(), surface.controlHeight());
-    readout_->move(box.left, box.top);
+    const double perPixel = LogicalPerPicturePixel();
+    const PixelRect box =
+        PlaceReadout(probe_.MarkedRow().point, static_cast<std::int32_t>(std::ceil(readout_->width() / perPixel)),
+                     static_cast<std::int32_t>(std::ceil(readout_->height() / perPixel)), surface.controlWidth(),
+                     surface.controlHeight());
+    readout_->move(static_cast<int>(std::lround(box.left * perPixel)),
+                   static_cast<int>(std::lround(box.top * perPixel)));
     readout_->show();
     readout_->raise();
     QAccessibleEvent event(readout_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+double PictureProbe::LogicalPerPicturePixel() const
+{
+    const int pictureWidth = control_->surface().controlWidth();
+    return pictureWidth > 0 && control_->width() > 0 ? static_cast<double>(control_->width()) / pictureWidth : 1.0;
 }
 
 bool PictureProbe::eventFilter(QObject *watched, QEvent *event)
@@ -101,10 +113,13 @@ bool PictureProbe::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseMove: {
         // The pointer's position is the top left corner of the device pixel
-        // it is on; the probe measures from that pixel's centre.
+        // it is on; the probe measures from that pixel's centre, in picture
+        // pixels (fewer logical ones each in a window fitted to a small
+        // screen).
         const QPointF at = static_cast<QMouseEvent *>(event)->position();
         const double half = 0.5 / control_->devicePixelRatioF();
-        Changed(probe_.PointAt(at.x() + half, at.y() + half));
+        const double perPixel = LogicalPerPicturePixel();
+        Changed(probe_.PointAt((at.x() + half) / perPixel, (at.y() + half) / perPixel));
         break;
     }
     case QEvent::Leave:

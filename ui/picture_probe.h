@@ -52,6 +52,9 @@ protected:
 
 private:
     void Changed(bool changed);
+    // The control's logical pixels per picture pixel: 1, but in a window
+    // fitted to a screen too small for it.
+    double LogicalPerPicturePixel() const;
     void ShowMenu(QPoint at);
     void AskAndSave(const char *caption, const char *fileName, const char *fileType,
                     bool (PictureProbe::*save)(const QString &) const);
