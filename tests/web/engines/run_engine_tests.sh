@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The page's cases of cases.json in one browser engine: chromium (Debian's
 # chromium and chromium-driver), firefox (Debian's firefox-esr through
-# puppeteer-core, installed into ARTEFACTS/../node) or webkit (Debian's
+# puppeteer-core, installed with axe-core into ARTEFACTS/../node) or webkit (Debian's
 # webkit2gtk-driver and its MiniBrowser, under Xvfb); screenshots land in
 # ARTEFACTS/ENGINE.
 # Usage: run_engine_tests.sh SITE_DIR DESKTOP_PICTURE_TOOL ENGINE ARTEFACTS [unittest arguments...]
@@ -20,10 +20,9 @@ if [ ! -f "$site/index.html" ]; then
   exit 1
 fi
 cd "$(dirname "$0")"
+# puppeteer-core for Firefox, axe-core for every engine.
 node_dir=$(dirname "$artefacts")/node
-if [ "$engine" = firefox ]; then
-  ./install-node-modules "$node_dir"
-fi
+./install-node-modules "$node_dir"
 export VRH_SITE=$site VRH_DESKTOP_PICTURE=$tool VRH_ENGINE=$engine VRH_ARTEFACTS=$artefacts VRH_NODE_DIR=$node_dir
 export QT_QPA_PLATFORM=offscreen PUPPETEER_SKIP_DOWNLOAD=1
 if [ $# -eq 0 ]; then

@@ -62,6 +62,15 @@ def pixels_unlike_the_desktop(picture, rgb, boxes):
     return sorted(unlike)
 
 
+# axe-core's verdict on the whole page into window.vrhAxe: each violation's
+# rule, impact and the elements it found.
+AXE_RUN = """
+window.vrhAxe = null;
+axe.run(document, { resultTypes: ['violations'] }).then(
+  (r) => { window.vrhAxe = r.violations.map((v) => [v.id, v.impact, v.nodes.map((n) => n.target.join(' '))]); },
+  (e) => { window.vrhAxe = [['axe-core failed', String(e), []]]; });
+"""
+
 # What a pupil would see wrong on a fitted page: a scroll bar, a control off
 # the screen, a picture not in the screen's own pixels, unequal axes.
 FIT_FACTS = """
@@ -203,6 +212,8 @@ class EngineCases(unittest.TestCase):
                     self.check_phone(page, case["phone"])
                 if case.get("fits the screen"):
                     self.check_fit(page)
+                if case.get("axe"):
+                    self.check_axe(page)
                 if case.get("zoom"):
                     self.check_zoom(page, ARTEFACTS / f"{file_name(screen_name)}--{file_name(case['name'])}-zoomed.png")
                 if case.get("same picture as the desktop"):
@@ -228,6 +239,15 @@ class EngineCases(unittest.TestCase):
         page.click("about close")
         page.wait_for("return document.querySelector(arguments[0]) === null;", "the About window to close",
                       e["open dialog"])
+
+    def check_axe(self, page):
+        """axe-core (npm, in VRH_NODE_DIR) finds nothing to fault on the page as
+        it stands."""
+        checker = pathlib.Path(os.environ["VRH_NODE_DIR"]) / "node_modules" / "axe-core" / "axe.min.js"
+        page.run(checker.read_text(encoding="utf-8"))
+        page.run(AXE_RUN)
+        page.wait_for("return window.vrhAxe !== null;", "axe-core's verdict")
+        self.assertEqual(page.run("return window.vrhAxe;"), [])
 
     def check_phone(self, page, expected):
         e = engines.ELEMENTS
