@@ -171,6 +171,7 @@ class ProbeOnThePage(unittest.TestCase):
         items = self.page.run(OPEN_MENU)
         self.assertEqual([enabled for _, enabled in items[:2]], [True, True])
         self.assertTrue(self.page.run(CHOOSE, 0))
+        self.page.wait_for("return window.vrhTestBlobs.length === 1;", "the data's download")
         expected = ("\ufeff\"Křivka 1, černá: v0 = 10, k = 0.008\"\n" + data_output("10", "0.008") +
                     "\n\"Křivka 2, zelená: v0 = 10, k = 0\"\n" + data_output("10", "0"))
         self.assertEqual(bytes(self.page.run(BLOB_TEXT)).decode("utf-8"), expected)
