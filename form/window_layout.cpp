@@ -20,14 +20,16 @@ using K = ControlKind;
 // sideways the window with the page's frame is that high, and the picture
 // fills the rest of the height.
 constexpr std::int32_t kUprightWidth = kPhoneShortSide;
-constexpr std::int32_t kSidewaysPictureHeight = kPhoneShortSide - kPageTitleBarHeight - kPagePhoneMenuBarHeight;
+constexpr std::int32_t kSidewaysPictureHeight = kPhoneShortSide - PhoneFrameHeight(true);
 // The picture across the upright width, and as tall as the sideways client
 // area; each at the picture's proportions. Sideways the picture stands
-// right of the controls' column.
+// right of the controls' column. The canvas keeps the picture's own
+// proportions, so its place is rounded to hold it whole: upright its height
+// up, sideways its width down (a canvas a fraction of a pixel past its
+// client area would let that area scroll).
 constexpr std::int32_t kSidewaysColumnWidth = 341;
-constexpr std::int32_t kUprightPictureHeight = (kPictureHeight * kUprightWidth + kPictureWidth / 2) / kPictureWidth;
-constexpr std::int32_t kSidewaysPictureWidth =
-    (kPictureWidth * kSidewaysPictureHeight + kPictureHeight / 2) / kPictureHeight;
+constexpr std::int32_t kUprightPictureHeight = (kPictureHeight * kUprightWidth + kPictureWidth - 1) / kPictureWidth;
+constexpr std::int32_t kSidewaysPictureWidth = kPictureWidth * kSidewaysPictureHeight / kPictureHeight;
 constexpr std::int32_t kSidewaysWidth = kSidewaysColumnWidth + kSidewaysPictureWidth;
 // Phone buttons: two rows of two, as wide as a finger wants them.
 constexpr std::int32_t kPhoneButtonWidth = 152;

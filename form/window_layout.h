@@ -90,6 +90,14 @@ inline constexpr std::int32_t kPageMenuBarHeight = 21;
 inline constexpr std::int32_t kPagePhoneMenuBarHeight = 25;
 inline constexpr std::int32_t kPageBorder = 1;
 
+// A window's page frame on a phone, across its height: the title bar and
+// the menu bar where it has one. A phone's window has no border: it meets
+// the screen's edges.
+constexpr std::int32_t PhoneFrameHeight(bool hasMenuBar)
+{
+    return kPageTitleBarHeight + (hasMenuBar ? kPagePhoneMenuBarHeight : 0);
+}
+
 // The main window's font, the smallest text of a phone arrangement.
 inline constexpr std::int32_t kMainFontPixels = 13;
 

@@ -596,9 +596,8 @@ TEST(WindowLayout, PhoneArrangementsFitTheSmallestPhone)
     const Row rows[] = {
         {"MainWindowUprightAcross", kMainWindowLayout.upright.width},
         {"AboutWindowUprightAcross", kAboutWindowLayout.upright.width},
-        {"MainWindowSidewaysWithTitleAndMenuBar",
-         kPageTitleBarHeight + kPagePhoneMenuBarHeight + kMainWindowLayout.sideways.height},
-        {"AboutWindowSidewaysWithTitleBar", kPageTitleBarHeight + kAboutWindowLayout.sideways.height},
+        {"MainWindowSidewaysWithItsFrame", PhoneFrameHeight(true) + kMainWindowLayout.sideways.height},
+        {"AboutWindowSidewaysWithItsFrame", PhoneFrameHeight(false) + kAboutWindowLayout.sideways.height},
     };
     for (const Row &row : rows)
         EXPECT_LE(row.shortSide, kPhoneShortSide) << row.scenario;

@@ -163,7 +163,7 @@ bool HasMenu(const WindowLayout &window)
 // The window's outer height on a phone: its frame and its client area.
 int PhoneOuterHeight(const WindowLayout &window, Phone phone)
 {
-    return kPageTitleBarHeight + (HasMenu(window) ? kPagePhoneMenuBarHeight : 0) + ExtentOn(window, phone).height;
+    return PhoneFrameHeight(HasMenu(window)) + ExtentOn(window, phone).height;
 }
 
 bool IsLabel(ControlKind kind)
@@ -264,7 +264,7 @@ std::string LayoutCss()
     css += phoneMenuBar;
     css += FitRule(main.upright.width, PhoneOuterHeight(main, Phone::Upright), 0, "  ");
     css += "  html.fitted body { align-items: flex-start; }\n";
-    css += "  html.fitted .window { border-left-width: 0; border-right-width: 0; }\n";
+    css += "  html.fitted .window { border-width: 0; }\n";
     css += PhoneCss(main, Phone::Upright) + PhoneCss(kAboutWindowLayout, Phone::Upright);
     css += "}\n";
     // A phone held sideways: the window across the whole height, and as

@@ -87,7 +87,10 @@ const dark = (x, y) => { const i = 4 * (y * c.width + x); return d[i + 3] === 25
 let timeAxis = 0, heightAxis = 0;
 for (let y = Math.floor(372 * s); y < Math.ceil(392 * s); y++) if (dark(Math.floor(10 * s), y)) timeAxis++;
 for (let x = Math.floor(30 * s); x < Math.ceil(50 * s); x++) if (dark(x, Math.floor(100 * s))) heightAxis++;
+const clients = [...document.querySelectorAll('.window .client')]
+  .filter(e => e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight).map(e => e.parentElement.id);
 return {scrolls: [document.documentElement.scrollWidth > innerWidth, document.documentElement.scrollHeight > innerHeight],
+        clients,
         outside, backing: [c.width, c.height], shown: [Math.round(b.width * devicePixelRatio), Math.round(b.height * devicePixelRatio)],
         axes: [timeAxis, heightAxis]};
 """
@@ -226,6 +229,7 @@ class EngineCases(unittest.TestCase):
         e = engines.ELEMENTS
         facts = page.run(FIT_FACTS, e["on screen"], e["picture"], picture_size()[0])
         self.assertEqual(facts["scrolls"], [False, False], "the page scrolls")
+        self.assertEqual(facts["clients"], [], "a window's client area scrolls")
         self.assertEqual(facts["outside"], [], "outside the screen")
         self.assertEqual(facts["backing"], facts["shown"], "the picture is not in the screen's own pixels")
         self.assertEqual(facts["axes"][0], facts["axes"][1], "the axes differ in thickness")
