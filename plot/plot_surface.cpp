@@ -89,7 +89,6 @@ void PlotSurface::CreatePicture()
         prepared_.reset();
         rendered_ = 0;
         damage_ = {true, {}};
-        damageSaturated_ = false;
     }
 }
 
@@ -242,7 +241,6 @@ void PlotSurface::RenderPending() const
 PlotSurface::Damage PlotSurface::TakeDamage()
 {
     RenderPending();
-    damageSaturated_ = false;
     return std::exchange(damage_, {});
 }
 
@@ -266,13 +264,19 @@ PixelRect PlotSurface::DamageOf(const Operation &op) const
 void PlotSurface::AddDamage(PixelRect rect) const
 {
     // Past this many rectangles (or where nobody takes them: the desktop
-    // shows the whole raster), the whole raster stands for them.
+    // shows the whole raster), the whole raster stands for them. Once a
+    // rectangle is the whole raster (that, or an erase), nothing more adds to
+    // it.
     constexpr std::size_t kMostRects = 4096;
-    if (damageSaturated_ || rect.left >= rect.right || rect.top >= rect.bottom)
+    const PixelRect whole{0, 0, picture_->width(), picture_->height()};
+    const auto isWhole = [&whole](const PixelRect &r) {
+        return r.left <= whole.left && r.top <= whole.top && r.right >= whole.right && r.bottom >= whole.bottom;
+    };
+    if (rect.left >= rect.right || rect.top >= rect.bottom ||
+        (!damage_.rects.empty() && isWhole(damage_.rects.front())))
         return;
-    if (damage_.rects.size() >= kMostRects) {
-        damage_.rects.assign(1, PixelRect{0, 0, picture_->width(), picture_->height()});
-        damageSaturated_ = true;
+    if (isWhole(rect) || damage_.rects.size() >= kMostRects) {
+        damage_.rects.assign(1, whole);
         return;
     }
     // A line's box overlaps the one before it along a curve: where their

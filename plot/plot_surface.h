@@ -167,7 +167,6 @@ private:
     mutable std::size_t rendered_ = 0;
     // What changed since TakeDamage last asked.
     mutable Damage damage_;
-    mutable bool damageSaturated_ = false;
     std::vector<Operation> operations_;
     std::string texts_;
     int positionX_ = 0;

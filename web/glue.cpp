@@ -380,8 +380,8 @@ public:
         WarmUpDrawing(scratch);
         // (Its pixels converted as a picture's are, into a copy of its own.)
         const Raster &drawn = *scratch.picture();
-        warmUpBytes_.resize(PixelCount(drawn));
-        ToCanvasBytes(drawn, {0, 0, drawn.width(), drawn.height()}, warmUpBytes_);
+        std::vector<std::uint32_t> bytes(PixelCount(drawn));
+        ToCanvasBytes(drawn, {0, 0, drawn.width(), drawn.height()}, bytes);
         const double time = emscripten_get_now() - start;
         const bool faster = time < 0.9 * fastestWarmUp_;
         fastestWarmUp_ = std::min(fastestWarmUp_, time);
@@ -490,8 +490,6 @@ private:
     bool shownHasMarker_ = false;
     // shown_ is the white of the raster to come, made ahead.
     bool shownBlank_ = false;
-    // The warm-up drawings' pixels in the canvas's order, never shown.
-    std::vector<std::uint32_t> warmUpBytes_;
     int warmUpSteps_ = 0;
     double fastestWarmUp_ = 1e300;
 };
