@@ -325,9 +325,8 @@ public:
         if (const Raster *raster = surface_.picture()) {
             width = raster->width();
             height = raster->height();
-            plain_.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-            for (const Rgb *p = raster->pixels(), *end = p + plain_.capacity(); p != end; ++p)
-                plain_.push_back((*p & 0xff00ff00u) | ((*p >> 16) & 0xffu) | ((*p & 0xffu) << 16));
+            plain_.resize(PixelCount(*raster));
+            ToCanvasBytes(*raster, {0, 0, width, height}, plain_);
         }
         return plain_;
     }
