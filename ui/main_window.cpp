@@ -157,8 +157,11 @@ void MainWindow::DescribePicture(const std::vector<std::string> &sentences)
     for (const std::string &sentence : sentences)
         lines << QString::fromStdString(sentence);
     pictureControl->setAccessibleDescription(lines.join(QLatin1Char('\n')));
-    // The picture's curves are told whenever they change.
-    pictureProbe->SetCurves(form_.curvesShown());
+}
+
+void MainWindow::CurvesChanged(const std::vector<CurveAccount> &curves)
+{
+    pictureProbe->SetCurves(curves);
 }
 
 void MainWindow::Announce(const std::string &text)

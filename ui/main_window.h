@@ -94,6 +94,7 @@ public:
     PlotSurface &Picture() override;
     void RefreshPicture() override;
     void DescribePicture(const std::vector<std::string> &sentences) override;
+    void CurvesChanged(const std::vector<CurveAccount> &curves) override;
     void Announce(const std::string &text) override;
     int OuterWidth() const override;
     int OuterHeight() const override;
