@@ -9,15 +9,6 @@ namespace {
 
 std::int64_t FloorHalf(std::int64_t v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
 
-void DrawBall(Raster &onto, RenderScale scale, CurvePoint at, Rgb colour)
-{
-    for (const MarkerDisc &disc : kFlightBall) {
-        const std::int32_t width = ScaledWidth(disc.diameter, scale);
-        const HalfPoint centre{WideLineCentre(at.x, width, scale), WideLineCentre(at.y, width, scale)};
-        onto.WideLine(centre, centre, width, disc.curveColour ? colour : disc.colour);
-    }
-}
-
 // The pixels whose centres lie within the outer disc (as Raster::WideLine
 // paints it), clamped to 32 bits.
 PixelRect BallBounds(RenderScale scale, CurvePoint at)
@@ -33,10 +24,19 @@ PixelRect BallBounds(RenderScale scale, CurvePoint at)
 
 } // namespace
 
+void DrawFlightBall(Raster &onto, RenderScale scale, CurvePoint at, Rgb colour)
+{
+    for (const MarkerDisc &disc : kFlightBall) {
+        const std::int32_t width = ScaledWidth(disc.diameter, scale);
+        const HalfPoint centre{WideLineCentre(at.x, width, scale), WideLineCentre(at.y, width, scale)};
+        onto.WideLine(centre, centre, width, disc.curveColour ? colour : disc.colour);
+    }
+}
+
 void DrawFlightBalls(Raster &onto, RenderScale scale, CurvePoint step, Rgb colour)
 {
-    DrawBall(onto, scale, {kBodyBallColumn, step.y}, colour);
-    DrawBall(onto, scale, step, colour);
+    DrawFlightBall(onto, scale, {kBodyBallColumn, step.y}, colour);
+    DrawFlightBall(onto, scale, step, colour);
 }
 
 std::array<PixelRect, 2> FlightBallBounds(RenderScale scale, CurvePoint step)

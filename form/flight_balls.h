@@ -33,6 +33,9 @@ inline constexpr MarkerDisc kFlightBall[] = {
 // gap, clear of the axis and of the curve's start.
 inline constexpr std::int32_t kBodyBallColumn = 24;
 
+// One ball centred on picture pixel `at`.
+void DrawFlightBall(Raster &onto, RenderScale scale, CurvePoint at, Rgb colour);
+
 // The two balls for the step at `step` (picture pixels) in `colour`, the
 // ball on the curve drawn last. What lies outside the raster is left out.
 void DrawFlightBalls(Raster &onto, RenderScale scale, CurvePoint step, Rgb colour);

@@ -57,6 +57,9 @@ inline constexpr const char *kSavePictureItem = "Uložit obrázek (PNG)…";
 inline constexpr const char *kCopyPictureItem = "Kopírovat obrázek";
 inline constexpr const char *kCopyDataItem = "Kopírovat data";
 inline constexpr const char *kCopyLinkItem = "Kopírovat odkaz";
+inline constexpr const char *kPlayFlightItem = "Přehrát let";
+inline constexpr const char *kSlowMotionItem = "Zpomaleně";
+inline constexpr const char *kHearCurveItem = "Poslechnout křivku";
 // The file dialogs' captions and file types, and the names they offer.
 inline constexpr const char *kSaveDataCaption = "Uložit data";
 inline constexpr const char *kSavePictureCaption = "Uložit obrázek";

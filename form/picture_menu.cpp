@@ -22,6 +22,19 @@ constexpr PictureMenuRow kRows[] = {
     // The desktop has no address to copy.
     {.id = PictureMenuId::CopyLink, .text = kCopyLinkItem, .needs = kNeedsCurves | kNeedsTextClipboard,
      .places = kOnPage},
+    // The flight and the sound (form/flight_part.h), after the lesson's
+    // data.
+    {.id = PictureMenuId::PlayFlight,
+     .text = kPlayFlightItem,
+     .needs = kNeedsCurves,
+     .places = kEverywhere,
+     .separatorBefore = true},
+    {.id = PictureMenuId::SlowMotion,
+     .text = kSlowMotionItem,
+     .needs = kNeedsNothing,
+     .places = kEverywhere,
+     .checkable = true},
+    {.id = PictureMenuId::HearCurve, .text = kHearCurveItem, .needs = kNeedsCurves, .places = kEverywhere},
 };
 
 } // namespace

@@ -18,7 +18,16 @@ namespace vrh {
 
 // An item's id, the same on every front end (the page hands it back as a
 // number).
-enum class PictureMenuId : std::int32_t { SaveData, SavePicture, CopyPicture, CopyData, CopyLink };
+enum class PictureMenuId : std::int32_t {
+    SaveData,
+    SavePicture,
+    CopyPicture,
+    CopyData,
+    CopyLink,
+    PlayFlight,
+    SlowMotion,
+    HearCurve,
+};
 
 // What an item needs to be enabled, together (a bit set).
 enum PictureMenuNeed : std::uint32_t {

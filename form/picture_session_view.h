@@ -43,6 +43,10 @@ public:
     // Shows the box with the text and answers its size; the box's place
     // follows at once. A screen reader hears each new text, politely.
     virtual ShownSize ShowReadout(const std::string &text) = 0;
+    // The same box and text, which a screen reader is not told: the
+    // flight's readout on every frame. Where a front end cannot keep it
+    // from a screen reader, it is ShowReadout.
+    virtual ShownSize ShowReadoutQuietly(const std::string &text) { return ShowReadout(text); }
     // The box's top left corner, in shown units from the picture's corner.
     virtual void PlaceReadout(double left, double top) = 0;
     virtual void HideReadout() = 0;
