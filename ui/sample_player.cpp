@@ -5,7 +5,16 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+#include <cstring>
+
 namespace vrh {
+
+namespace {
+
+// The silence before each sound, ms.
+constexpr int kLeadMs = 40;
+
+} // namespace
 
 SamplePlayer::SamplePlayer(QObject *parent) : QObject(parent) {}
 
@@ -27,8 +36,14 @@ void SamplePlayer::Play(const SampleBuffer &sound)
         sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
         format_ = format;
     }
-    buffer_.setData(reinterpret_cast<const char *>(sound.samples.data()),
-                    static_cast<qsizetype>(sound.samples.size() * sizeof(std::int16_t)));
+    // PulseAudio's stream loses the first few milliseconds written to a
+    // stream just started (8 to 16 ms, measured from a null sink's
+    // recording): they are silence here, and the sound itself comes whole.
+    const auto lead = static_cast<std::size_t>(sound.sampleRate * kLeadMs / 1000 * sound.channels);
+    QByteArray bytes(static_cast<qsizetype>((lead + sound.samples.size()) * sizeof(std::int16_t)), '\0');
+    std::memcpy(bytes.data() + lead * sizeof(std::int16_t), sound.samples.data(),
+                sound.samples.size() * sizeof(std::int16_t));
+    buffer_.setData(bytes);
     buffer_.open(QIODevice::ReadOnly);
     sink_->start(&buffer_);
 }

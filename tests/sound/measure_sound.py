@@ -10,7 +10,8 @@ crossings of both channels summed, over 40 ms around the row's place in the
 3 s tone, and compared with the pitch of the row's height: 200 Hz at height
 0, 1000 Hz at the picture's top edge (v0² / 19.62), exponentially between.
 The balance of the channels is checked at the start (left), the middle and
-the end (right). Prints each measurement; exits 1 on a mismatch.
+the end (right), and the clicks must sound at the top and the landing and
+nowhere else. Prints each measurement; exits 1 on a mismatch.
 """
 import array
 import math
@@ -77,6 +78,24 @@ def main():
         failures += not ok
         print(f'row {r}: {rows[r][1]:.2f} m, {measured:.1f} Hz measured, {want:.1f} Hz expected'
               f'{"" if ok else "  MISMATCH"}')
+    # The clicks: where the second difference jumps far above what a tone
+    # of up to 1.5 kHz at the tone's level can make; the top's and the
+    # landing's, nothing else (a sound begun abruptly, its start lost, would
+    # be one more).
+    sharp = []
+    for i in range(2, len(mono)):
+        if abs(mono[i] - 2 * mono[i - 1] + mono[i - 2]) > 0.25 * 32767 * 2 * 0.06:
+            if not sharp or i - sharp[-1][1] > 100:
+                sharp.append([i, i])
+            sharp[-1][1] = i
+    top = max(range(len(rows)), key=lambda r: (rows[r][1], -r))
+    want_clicks = [rows[top][0] / rows[-1][0] * 3, 3.0] if 0 < top < len(rows) - 1 else [3.0]
+    got_clicks = [(start - onset) / RATE for start, _ in sharp]
+    clicks_ok = len(got_clicks) == len(want_clicks) and all(
+        abs(g - w) < 0.005 for g, w in zip(got_clicks, want_clicks))
+    failures += not clicks_ok
+    print(f'clicks at {", ".join(f"{c:.4f}" for c in got_clicks)} s, expected at '
+          f'{", ".join(f"{c:.4f}" for c in want_clicks)} s{"" if clicks_ok else "  MISMATCH"}')
     for place, want in ((0.03, 'left'), (0.5, 'both'), (0.97, 'right')):
         centre = onset + int(place * TONE)
         l, r = rms(left, centre - 1100, centre + 1100), rms(right, centre - 1100, centre + 1100)
