@@ -38,7 +38,8 @@ no_findings "desktop-file-validate" "$(desktop-file-validate "$desktop" 2>&1)"
 echo "installed: program, vrh-data, desktop entry, icon, metainfo, manual pages, copyright, changelog"
 
 # The help that the manual page is made of comes without a display.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/Vrh" --help | grep -q '^  --version '
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/Vrh" --help)
+grep -q '^  --version ' <<<"$help" || { echo "Vrh --help without a display: $help" >&2; exit 1; }
 man_page=$(zcat "$work/root/usr/share/man/man1/Vrh.1.gz")
 grep -q '^Otevře okno programu Vrh svisle vzhůru' <<<"$man_page" \
   || { echo "Vrh's manual page lacks its Czech help" >&2; exit 1; }
@@ -71,14 +72,17 @@ for dep in libqt6widgets6 libqt6gui6 fonts-liberation2; do
   grep -q "$dep" <<<"$fields" || { echo "package does not depend on $dep" >&2; exit 1; }
 done
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/Vrh ./usr/bin/vrh-data ./usr/share/applications/vrh.desktop \
-         ./usr/share/icons/hicolor/scalable/apps/vrh.svg; do
-  grep -q " $f\$" <<<"$contents" || { echo "not in the package: $f" >&2; exit 1; }
+for f in "${installed[@]}"; do
+  grep -q " \./$f\$" <<<"$contents" || { echo "not in the package: /$f" >&2; exit 1; }
 done
 echo "package: $(basename "$deb")"
 
 # lintian at its default settings: no error, no warning.
-no_findings "lintian" "$(lintian "$deb" 2>/dev/null)"
+# Its standard error is kept aside (it tells that lintian runs as root), and
+# shown when lintian fails.
+report=$(lintian --fail-on error,warning "$deb" 2>"$work/lintian.stderr") \
+  || { echo "lintian:" >&2; echo "$report" >&2; cat "$work/lintian.stderr" >&2; exit 1; }
+no_findings "lintian" "$report"
 echo "lintian: nothing to report"
 
 if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
