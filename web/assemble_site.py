@@ -72,10 +72,10 @@ const VrhWasmBase64 = "{}";
 """
 
 
-# The scripts keep to the syntax of their sources, which is no newer than
-# this: esbuild removes comments and spaces and shortens local names, and
-# writes no construct a browser of the sources' own syntax could not read.
-# The top-level names that the page's scripts share stay as they are.
+# The minified scripts use no syntax newer than this, nor do their sources:
+# esbuild only removes comments and spaces and shortens local names, never
+# rewriting the code into newer constructs. The top-level names that the
+# page's scripts share stay as they are.
 SCRIPT_TARGET = "es2020"
 
 
