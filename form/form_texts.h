@@ -14,7 +14,8 @@
 namespace vrh {
 
 // The About window's help text, lines joined by "\n"; leading and trailing
-// spaces belong to the lines, and it ends with two empty lines.
+// spaces belong to the lines; after the buttons' lines and an empty one, how
+// to ask for the flight and the curve's sound.
 inline constexpr const char *kAboutText =
     "     Program vykresluje grafy vrhu svisle vzhůru s odporem prostředí.. \n"
     "Zadává se: počáteční rychlost v m/s, koeficient odporu prostředí, je-li k = 0, pak se jedná o pohyb bez "
@@ -29,7 +30,12 @@ inline constexpr const char *kAboutText =
     "Mazání - možno začít vše od začátku včetně jiné rychlosti, po zadání údajů stiskněte \n"
     "              tlačítko Kreslení.\n"
     "Konec - ukončení aplikace.\n"
-    "\n";
+    "\n"
+    // How to ask for the flight and the sound (form/flight_part.h).
+    "Přehrát let - klepněte do obrázku a stiskněte mezerník (znovu mezerník - pozastavení,\n"
+    "              šipky - krok, S - zpomaleně, Esc - konec), nebo zvolte v nabídce obrázku.\n"
+    "Poslechnout křivku - klávesa H v obrázku nebo volba v nabídce obrázku (pravé tlačítko\n"
+    "              myši); výška tónu sleduje výšku tělesa. Bez požádání program nic nepřehrává.\n";
 
 // What the page says of itself to a search engine (its meta description),
 // written into index.html when the page is built; never shown in the window.
