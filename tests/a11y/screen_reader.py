@@ -42,6 +42,9 @@ ERASED = "Obrázek, pole i výsledky jsou smazány."
 ZERO_RESULTS = "t_v = 0.00 s, h_max = 0.00 m"
 BAD_K = "Chybně zadaný údaj k"
 FLOATING_POINT_ERROR = "Invalid floating point operation."
+FLIGHT_START = "Přehrávání letu: Křivka 1, černá."
+FLIGHT_END = "Dopad v čase 1.63 s."
+FLIGHT_STOPPED = "Přehrávání letu zastaveno."
 
 RECORD_START = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ", re.MULTILINE)
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{[^{}]*\}\s*)?$", re.DOTALL)
@@ -340,6 +343,39 @@ class DesktopTest(unittest.TestCase):
         reader.settle()
         # Word for word, as the README quotes it.
         Pupil(self, "text", True, ["return", f"notification {RESULTS}. {REFERENCE}"]).walk()
+
+
+class DesktopFlightTest(unittest.TestCase):
+    """The flight played from the keyboard: the start and the landing are
+    told, no frame of it is."""
+    maxDiff = None
+
+    def setUp(self):
+        self.out = open(WORK / "desktop-flight.out", "w")
+        reader.begin()
+        self.program = subprocess.Popen([os.environ["VRH_PROGRAM"], "v0=10&k=0.008"], stdout=self.out,
+                                        stderr=subprocess.STDOUT)
+
+    def tearDown(self):
+        self.program.terminate()
+        try:
+            self.program.wait(10)
+        except subprocess.TimeoutExpired:
+            self.program.kill()
+            self.program.wait()
+        self.out.close()
+
+    def test_a_pupil_hears_the_flight(self):
+        reader.expect(["Zadejte v0 text"], "the program's start")
+        reader.settle()
+        pupil = Pupil(self, "text", True)
+        pupil.move_to(PICTURE_NAME)
+        heard = pupil.press("space", "the flight", [FLIGHT_START, FLIGHT_END])
+        pupil.said_once(heard, FLIGHT_START, "the flight")
+        pupil.said_once(heard, FLIGHT_END, "the flight")
+        self.assertFalse(any("t = " in utterance for utterance in heard),
+                         f"a frame of the flight was spoken: {joined(heard)}")
+        heard = pupil.press("Escape", "the flight dismissed", [FLIGHT_STOPPED])
 
 
 class PageTest:
