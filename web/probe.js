@@ -28,7 +28,10 @@ const VrhProbe = (() => {
   // Shows the text (or hides the box for none) and gives the box's size.
   // A hidden box has none, and is not measured: measuring lays the page out
   // in the middle of a drawing.
-  function showReadout(text) {
+  // A text not `spoken` (the flight's on every frame) changes while the
+  // region is not live, so a screen reader is not told it.
+  function showReadout(text, spoken = true) {
+    readout.setAttribute("aria-live", spoken ? "polite" : "off");
     readout.hidden = text === "";
     if (readout.textContent !== text) readout.textContent = text;
     if (readout.hidden) return { width: 0, height: 0 };
