@@ -159,10 +159,17 @@ void PictureSessionAdapter::OverlayChanged(PixelRect damage)
 
 void PictureSessionAdapter::WantFrames(bool wanted)
 {
-    if (wanted)
+    if (wanted && !frames_.isActive()) {
         frames_.start();
-    else
+        // The first frame at once (a play's first ball), not a timer's
+        // interval after the key.
+        QTimer::singleShot(0, this, [this] {
+            if (frames_.isActive())
+                session_.Tick(clock_.nsecsElapsed() * 1e-9);
+        });
+    } else if (!wanted) {
         frames_.stop();
+    }
 }
 
 void PictureSessionAdapter::PlaySound(const SampleBuffer &sound)
