@@ -25,6 +25,7 @@ void FlightPart::CurvesChanged(const std::vector<CurveAccount> &)
 {
     // A play of a curve no longer shown (or coloured anew) ends unsaid.
     pending_ = Pending::Nothing;
+    startToTell_ = false;
     toPlay_.reset();
     if (player_.HasBall()) {
         player_.Stop();
@@ -123,6 +124,7 @@ bool FlightPart::StopAll()
     }
     pending_ = Pending::Nothing;
     toPlay_.reset();
+    startToTell_ = false;
     if (player_.HasBall()) {
         player_.Stop();
         BallChanged();
@@ -139,8 +141,10 @@ void FlightPart::Tick(double nowSeconds)
         const CurveSteps curve = *toPlay_;
         toPlay_.reset();
         if (player_.Play(curve, session_.pictureWidth(), session_.pictureHeight(), nowSeconds)) {
-            view_.Announce(player_.StartAnnouncement());
             BallChanged();
+            // Told with the next frame: the first one shows the ball alone.
+            startToTell_ = true;
+            return;
         }
     } else if (pending_ == Pending::Resume) {
         pending_ = Pending::Nothing;
@@ -149,6 +153,11 @@ void FlightPart::Tick(double nowSeconds)
         if (replay)
             view_.Announce(player_.StartAnnouncement());
         BallChanged();
+    }
+    if (startToTell_) {
+        startToTell_ = false;
+        if (player_.HasBall())
+            view_.Announce(player_.StartAnnouncement());
     }
     switch (player_.Tick(nowSeconds)) {
     case FlightPlayer::Event::None: break;
@@ -162,7 +171,7 @@ void FlightPart::Tick(double nowSeconds)
 
 bool FlightPart::WantsFrames() const
 {
-    return pending_ != Pending::Nothing || player_.WantsFrames();
+    return pending_ != Pending::Nothing || startToTell_ || player_.WantsFrames();
 }
 
 bool FlightPart::Choose(PictureMenuId id)

@@ -78,6 +78,8 @@ private:
     Pending pending_ = Pending::Nothing;
     std::optional<CurveSteps> toPlay_;
     double lastTick_ = 0;
+    // The start is told with the frame after the first.
+    bool startToTell_ = false;
     bool soundAsked_ = false;
     bool sounding_ = false;
 };

@@ -114,6 +114,9 @@ TEST(FlightInTheSession, SpacePlaysTheNewestCurveAndEscapeDismissesIt)
     f.session.Tick(10);
     ASSERT_TRUE(f.player().HasBall());
     EXPECT_EQ(f.player().curve().number, 2u);
+    // The first frame shows the ball; the start is told with the next.
+    EXPECT_TRUE(f.view.said.empty());
+    f.session.Tick(10.001);
     EXPECT_EQ(f.view.said, (std::vector<std::string>{"Přehrávání letu: Křivka 2, zelená."}));
     EXPECT_EQ(f.view.readout, "Křivka 2, zelená: t = 0.00 s, h = 0.00 m, v = 10.00 m/s");
     // Both balls on the overlay, in the green curve's colour.
@@ -154,6 +157,7 @@ TEST(FlightInTheSession, PlaysTheProbesCurve)
     ASSERT_EQ(f.session.probe().mark()->curve, 0u);
     f.Key(Name::Space);
     f.session.Tick(0);
+    f.session.Tick(0.016);
     EXPECT_EQ(f.player().curve().number, 1u);
     EXPECT_EQ(f.view.said, (std::vector<std::string>{"Přehrávání letu: Křivka 1, černá."}));
     // Dismissed, the probe's readout comes back.
