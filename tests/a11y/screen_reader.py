@@ -393,7 +393,9 @@ class PageTest:
         self.home.mkdir()
         self.out = open(self.home / "browser.out", "w")
         reader.begin()
-        self.browser = subprocess.Popen(self.command(self.server.url), stdout=self.out, stderr=subprocess.STDOUT,
+        # The flight's walk opens the page on the reference curve's link.
+        url = self.server.url + ("#v0=10&k=0.008" if self._testMethodName == "test_a_pupil_hears_the_flight" else "")
+        self.browser = subprocess.Popen(self.command(url), stdout=self.out, stderr=subprocess.STDOUT,
                                         env=dict(os.environ, HOME=str(self.home)))
 
     def tearDown(self):
@@ -412,6 +414,18 @@ class PageTest:
         reader.expect(["10", "selected"], "the page's start")
         reader.settle()
         Pupil(self, self.field_role, False).walk()
+
+    def test_a_pupil_hears_the_flight(self):
+        # The start and the landing from the page's live region, no frame.
+        reader.expect(["10", "selected"], "the page's start")
+        reader.settle()
+        pupil = Pupil(self, self.field_role, False)
+        pupil.move_to(PICTURE_NAME)
+        heard = pupil.press("space", "the flight", [FLIGHT_START, FLIGHT_END])
+        pupil.said_once(heard, FLIGHT_START, "the flight")
+        pupil.said_once(heard, FLIGHT_END, "the flight")
+        self.assertFalse(any("t = " in utterance for utterance in heard),
+                         f"a frame of the flight was spoken: {joined(heard)}")
 
 
 class FirefoxTest(PageTest, unittest.TestCase):
