@@ -195,15 +195,7 @@ std::string FlightPlayer::Readout() const
 {
     if (!HasBall())
         return {};
-    const StepRow &row = CurrentRow();
-    std::string text = CurveName(curve_->number, curve_->colourIndex) + ": t = " + ShownNumber(row.t) +
-                       " s, h = " + ShownNumber(row.h) + " m, v = " + ShownNumber(row.v) + " m/s";
-    if (row.point.y < 0)
-        text += " (nad horním okrajem obrázku)";
-    else if (row.point.y >= height_)
-        text += " (pod dolním okrajem obrázku)";
-    else if (row.point.x >= width_)
-        text += " (za pravým okrajem obrázku)";
+    std::string text = StepReadout(*curve_, CurrentRow(), width_, height_);
     const std::string factor = course_.measured ? PaceText(pace()) : std::string();
     if (!factor.empty())
         text += "; " + factor;

@@ -115,21 +115,24 @@ Rgb Probe::MarkedColour() const
     return PenColorFor(curves()[mark_->curve].colourIndex);
 }
 
-std::string Probe::Readout() const
+std::string StepReadout(const CurveSteps &curve, const StepRow &row, std::int32_t width, std::int32_t height)
 {
-    if (!mark_)
-        return {};
-    const CurveSteps &curve = curves()[mark_->curve];
-    const StepRow &row = MarkedRow();
     std::string text = CurveName(curve.number, curve.colourIndex) + ": t = " + ShownNumber(row.t) + " s, h = " +
                        ShownNumber(row.h) + " m, v = " + ShownNumber(row.v) + " m/s";
     if (row.point.y < 0)
         text += " (nad horním okrajem obrázku)";
-    else if (row.point.y >= height_)
+    else if (row.point.y >= height)
         text += " (pod dolním okrajem obrázku)";
-    else if (row.point.x >= width_)
+    else if (row.point.x >= width)
         text += " (za pravým okrajem obrázku)";
     return text;
+}
+
+std::string Probe::Readout() const
+{
+    if (!mark_)
+        return {};
+    return StepReadout(curves()[mark_->curve], MarkedRow(), width_, height_);
 }
 
 } // namespace vrh
