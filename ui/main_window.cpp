@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSessionManager>
+#include <QSettings>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
@@ -73,6 +74,7 @@ MainWindow::MainWindow(QWidget *parent)
     quitButton = client_->findChild<PushButton *>(QStringLiteral("quitButton"));
     pictureControl = client_->findChild<ImageControl *>(QStringLiteral("picture"));
     aboutAction = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
+    projectorAction = menuBar()->findChild<QAction *>(QStringLiteral("projectorMenuItem"));
     pictureProbe = new PictureProbe(pictureControl);
     announcer = new Announcer(client_);
     ShowResult(Result::TimeToTop, std::string());
@@ -84,6 +86,13 @@ MainWindow::MainWindow(QWidget *parent)
     connect(eraseButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::eraseClicked));
     connect(quitButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::quitClicked));
     connect(aboutAction, &QAction::triggered, this, Guarded(this, &MainWindow::aboutTriggered));
+    // The remembered view, before anything is drawn; only the pupil's own
+    // choice in the menu is remembered.
+    projectorAction->setChecked(QSettings().value(QStringLiteral("view/projector"), false).toBool());
+    form_.SetPalette(*this, projectorAction->isChecked() ? Palette::Projector : Palette::Usual);
+    connect(projectorAction, &QAction::toggled, this, &MainWindow::projectorToggled);
+    connect(projectorAction, &QAction::triggered, this,
+            [](bool on) { QSettings().setValue(QStringLiteral("view/projector"), on); });
 
     // Fitted to the screen it opens on, all of it by one factor, and again
     // whenever that screen or its area changes.
@@ -255,12 +264,19 @@ void MainWindow::aboutTriggered()
     aboutWindow_->showModal();
 }
 
+void MainWindow::projectorToggled(bool on)
+{
+    form_.SetPalette(*this, on ? Palette::Projector : Palette::Usual);
+}
+
 void MainWindow::drawLinked(const std::string &link)
 {
-    const std::optional<std::vector<LinkedCurve>> curves = ReadCurvesLink(link);
-    if (!curves)
+    const std::optional<LinkedPicture> picture = ReadLinkedPicture(link);
+    if (!picture)
         return;
-    DrawLinkedCurves(*curves, {
+    if (picture->palette == Palette::Projector)
+        projectorAction->setChecked(true);
+    DrawLinkedCurves(picture->curves, {
         [this](Field field, const std::string &text) { FieldFor(field)->setText(QString::fromStdString(text)); },
         [this] { newInputClicked(); },
         [this] { drawClicked(); },
