@@ -112,10 +112,8 @@ void ThrowForm::SetPalette(FormView &view, Palette palette)
     if (palette == palette_)
         return;
     palette_ = palette;
-    if (curvesShown_.empty())
-        return;
     PlotSurface &surface = view.Picture();
-    {
+    if (!curvesShown_.empty()) {
         const PictureRefresh refresh(view);
         ErasePlot(surface, view.OuterWidth(), view.OuterHeight());
         surface.setPenWidth(1);

@@ -56,7 +56,8 @@ public:
     // Switches the palette. With curves shown, the picture is erased and
     // each curve drawn again, in the order drawn, with its own counter value
     // in the new palette, from the pen a fresh picture has, so the picture
-    // always shows one palette; their description is told again. The fields,
+    // always shows one palette. The description is told again (a front end
+    // that records the view in its link takes it up there). The fields,
     // the red labels, the focus and the counter stay as they are, and
     // nothing is announced (the menu item's checked state tells the change).
     // A curve whose drawing ended at an error ends at it again, silently:

@@ -44,8 +44,10 @@ constexpr std::array<ControlLayout, 22> kMainControls = {{
     {.name = "aboutMenuItem", .kind = K::MenuItem, .text = "O programu"},
     // After "O programu", which keeps its place in the bar.
     {.name = "viewMenu", .kind = K::MenuItem, .text = "Zobrazení"},
+    // On by itself where the system asks for strong contrast: the Windows
+    // high-contrast colours (forced colours) or a contrast setting.
     {.name = "projectorMenuItem", .kind = K::MenuItem, .text = "Pro projektor", .menu = "viewMenu",
-     .checkable = true},
+     .checkable = true, .pageMedia = "(forced-colors: active), (prefers-contrast: more)"},
     {.name = "titleLabel", .kind = K::Label, .left = 224, .top = 0,
      .text = "Vrh svisle vzhůru bez odporu prostředí a s odporem prostředí", .fontPixels = 19, .colour = kBlue,
      .background = kSilver, .upright = {.left = 8, .top = 6, .width = kUprightWidth - 16},

@@ -79,6 +79,10 @@ struct ControlLayout {
     const char *menu = "";
     // A menu item that is on or off, shown with a check mark.
     bool checkable = false;
+    // A checkable item the page turns on by itself where the browser
+    // matches this media query (as the pupil's system asks for), unless the
+    // pupil has chosen in the menu; empty for none. The desktop has none.
+    const char *pageMedia = "";
     // On a phone held upright (the controls above the picture, the picture
     // across the whole width) and held sideways (the picture as tall as the
     // screen, the controls beside it); a menu item has no place.
