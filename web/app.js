@@ -129,8 +129,8 @@
   // ---- The menu bar's menus ("Zobrazení") ---------------------------------
 
   // A menu opens below its item (a click, Enter, Space or Down) with the
-  // focus on its first entry; Up and Down move, Escape closes it back to its
-  // item, Tab or a click elsewhere closes it.
+  // focus on its first entry; Up and Down move, Enter or Space chooses,
+  // Escape closes it back to its item, Tab or a click elsewhere closes it.
   function bindBarMenu(opener) {
     const menu = byId(opener.getAttribute("aria-controls"));
     const entries = [...menu.querySelectorAll(".menu-entry")];
@@ -159,6 +159,10 @@
       if (event.key === "Escape") {
         event.preventDefault();
         close(true);
+      } else if ((event.key === "Enter" || event.key === " ") && at >= 0) {
+        // On the key's press, as a menu of the system takes it.
+        event.preventDefault();
+        entries[at].click();
       } else if (event.key === "Tab") {
         close(false);
       } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
