@@ -98,7 +98,10 @@ std::int32_t UsualColour(std::size_t i)
 
 std::string CurvesLink(const std::vector<CurveAccount> &curves, Palette palette)
 {
-    const std::string view = palette == Palette::Projector ? "p=1" : "";
+    // The curves shown carry the palette they are drawn in, the form's.
+    const bool projector =
+        palette == Palette::Projector || (!curves.empty() && curves.back().palette == Palette::Projector);
+    const std::string view = projector ? "p=1" : "";
     if (curves.empty())
         return view;
     bool oneV0 = true, usualColours = true;

@@ -30,8 +30,9 @@ inline constexpr std::size_t kMaxLinkedCurves = 50;
 inline constexpr std::size_t kMaxLinkedValueLength = 100;
 inline constexpr std::int32_t kMaxLinkedColourIndex = 1000;
 
-// The text after "#" for the curves shown and the form's palette; empty for
-// no curve in the usual palette. Every character of an input other than a
+// The text after "#" for the curves shown and the form's palette (which the
+// curves shown also carry: "p=1" for either); empty for no curve in the
+// usual palette. Every character of an input other than a
 // letter, a digit, "." and "-" is written as %XX (a space as %20, "+" as
 // %2B).
 std::string CurvesLink(const std::vector<CurveAccount> &curves, Palette palette = Palette::Usual);
