@@ -34,6 +34,9 @@
 namespace vrh {
 namespace {
 
+// Where QSettings keeps the view "Pro projektor" that the pupil chose.
+const QString kProjectorSetting = QStringLiteral("view/projector");
+
 // Measures `text` as the label sizes itself to it and paints it as the label
 // paints its text (its style, font, colour and device pixel ratio), onto an
 // image no one sees; the label itself is not touched.
@@ -90,11 +93,11 @@ MainWindow::MainWindow(QWidget *parent)
     connect(aboutAction_, &QAction::triggered, this, Guarded(this, &MainWindow::aboutTriggered));
     // The remembered view, before anything is drawn; only the pupil's own
     // choice in the menu is remembered.
-    projectorAction_->setChecked(QSettings().value(QStringLiteral("view/projector"), false).toBool());
+    projectorAction_->setChecked(QSettings().value(kProjectorSetting, false).toBool());
     form_.SetPalette(*this, projectorAction_->isChecked() ? Palette::Projector : Palette::Usual);
     connect(projectorAction_, &QAction::toggled, this, &MainWindow::projectorToggled);
     connect(projectorAction_, &QAction::triggered, this,
-            [](bool on) { QSettings().setValue(QStringLiteral("view/projector"), on); });
+            [](bool on) { QSettings().setValue(kProjectorSetting, on); });
 
     // Fitted to the screen it opens on, all of it by one factor, and again
     // whenever that screen or its area changes.
