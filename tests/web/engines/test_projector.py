@@ -4,7 +4,8 @@ item redraws the curves shown in the projector's colours (the third orange,
 not yellow) and back, the browser's storage keeps the choice across a
 reload, a link's "p=1" turns it on, and so does the system's high contrast
 (forced colours, more contrast) where the engine can be given one. Leaves
-VRH_ARTEFACTS/<engine>/projector-view.png (and -forced-colors.png).
+VRH_ARTEFACTS/<engine>/projector-menu.png (the menu open), projector-view.png
+and projector-view-<media feature>.png.
 
 Run by run_engine_tests.sh with VRH_SITE, VRH_ENGINE and VRH_ARTEFACTS set."""
 
@@ -73,6 +74,7 @@ class ProjectorView(unittest.TestCase):
         page.click("view menu")
         state = self.state(page)
         self.assertEqual((state["open"], state["expanded"], state["focus"]), (True, "true", "projector-menu-item"))
+        page.shoot(ARTEFACTS / "projector-menu.png")
         page.click("projector")
         state = self.state(page)
         self.assertEqual((state["checked"], state["open"], state["stored"]), ("true", False, "1"))
