@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The two palettes as a pupil in the back row sees them: every colour of the
 // projector's palette (a curve, and its axes and marks, which take its
 // colour) stands out from the white picture by WCAG 2.x's 3 : 1 for

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The view "Pro projektor" in one browser engine (VRH_ENGINE), over http from
 127.0.0.1: the menu "Zobrazení" opens by click and by keyboard, its checkable
 item redraws the curves shown in the projector's colours (the third orange,
