@@ -19,7 +19,7 @@ void FlightBallLayer::Draw(Raster &overlay, RenderScale scale) const
         return;
     const CurvePoint step = player_.CurrentRow().point;
     DrawFlightBall(overlay, scale, ball_ == Ball::OnCurve ? step : CurvePoint{kBodyBallColumn, step.y},
-                   PenColorFor(player_.curve().colourIndex));
+                   PenColorFor(player_.curve().palette, player_.curve().colourIndex));
 }
 
 } // namespace vrh

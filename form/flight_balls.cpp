@@ -48,7 +48,8 @@ Raster PictureWithFlight(const Raster &picture, RenderScale scale, const FlightP
 {
     Raster shown = picture;
     if (player.HasBall())
-        DrawFlightBalls(shown, scale, player.CurrentRow().point, PenColorFor(player.curve().colourIndex));
+        DrawFlightBalls(shown, scale, player.CurrentRow().point,
+                        PenColorFor(player.curve().palette, player.curve().colourIndex));
     return shown;
 }
 

@@ -206,7 +206,7 @@ std::string FlightPlayer::StartAnnouncement() const
 {
     if (!HasBall())
         return {};
-    std::string text = kFlightStartText + CurveName(curve_->number, curve_->colourIndex);
+    std::string text = kFlightStartText + CurveName(curve_->number, curve_->colourIndex, curve_->palette);
     const std::string factor = course_.measured ? PaceText(pace()) : std::string();
     if (!factor.empty())
         text += ", " + factor;

@@ -112,13 +112,13 @@ const StepRow &Probe::MarkedRow() const
 
 Rgb Probe::MarkedColour() const
 {
-    return PenColorFor(curves()[mark_->curve].colourIndex);
+    return PenColorFor(curves()[mark_->curve].palette, curves()[mark_->curve].colourIndex);
 }
 
 std::string StepReadout(const CurveSteps &curve, const StepRow &row, std::int32_t width, std::int32_t height)
 {
-    std::string text = CurveName(curve.number, curve.colourIndex) + ": t = " + ShownNumber(row.t) + " s, h = " +
-                       ShownNumber(row.h) + " m, v = " + ShownNumber(row.v) + " m/s";
+    std::string text = CurveName(curve.number, curve.colourIndex, curve.palette) + ": t = " + ShownNumber(row.t) +
+                       " s, h = " + ShownNumber(row.h) + " m, v = " + ShownNumber(row.v) + " m/s";
     if (row.point.y < 0)
         text += " (nad horním okrajem obrázku)";
     else if (row.point.y >= height)
