@@ -6,7 +6,7 @@
 // the figures are the frames per second, the median interval and the share
 // of intervals later than 25 ms. Also the key's press to the first painted
 // frame with the balls, the first play of the process apart from later
-// ones.
+// ones, and H's handling (the curve's samples computed and started).
 #include "form/flight_player.h"
 #include "tests/main_window_controls.h"
 #include "ui/application.h"
@@ -123,6 +123,19 @@ int main(int argc, char **argv)
     std::printf(" ms\n");
     std::printf("  during the plays: %.1f frames/s, median interval %.1f ms, %.1f %% later than 25 ms\n",
                 sum.perSecond / kPlays, sum.medianMs / kPlays, sum.lateShare / kPlays);
+
+    // H: the key's handling, the samples computed and handed to the audio
+    // output (the first opens it).
+    std::printf("  H, the key's handling (samples computed, the sound started):");
+    for (int i = 0; i < kPlays; ++i) {
+        QElapsedTimer h;
+        h.start();
+        QTest::keyClick(picture, Qt::Key_H);
+        std::printf(" %.1f", static_cast<double>(h.nsecsElapsed()) / 1e6);
+        QTest::keyClick(picture, Qt::Key_Escape);
+        Wait(100);
+    }
+    std::printf(" ms\n");
 
     // The peer: the same window animating its t_v label at the player's
     // frame timer (16 ms).

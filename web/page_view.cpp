@@ -52,6 +52,10 @@ EM_JS(void, vrh_js_watch_display, (double *display), {
 // The page's address records the curves' link after "#" (none: no "#").
 EM_JS(void, vrh_js_set_link, (const char *link), { VrhProbe.setLink(UTF8ToString(link)); });
 
+// New curves: once the page is idle, their steps are made (vrh_prepare_steps),
+// so that the first probe, play or sound on them costs what later ones do.
+EM_JS(void, vrh_js_prepare_when_idle, (), { VrhProbe.prepareWhenIdle(); });
+
 namespace vrh {
 namespace {
 
@@ -148,6 +152,8 @@ void PageView::CurvesChanged(const std::vector<CurveAccount> &curves)
 {
     session_.session().CurvesChanged(curves);
     vrh_js_set_link(CurvesLink(curves, form_.palette()).c_str());
+    if (!curves.empty())
+        vrh_js_prepare_when_idle();
 }
 
 void PageView::Announce(const std::string &text)

@@ -82,6 +82,7 @@ POINTER_WARM = 5     # moves before them, not timed
 FLIGHTS = 6          # plays per page and size, the first apart
 FLIGHT_WATCHED = 1.5 # seconds of each play whose frames are timed
 LATE_FRAME = 25      # ms after the frame before
+SOUNDS = 6           # H pressed per page, the first apart
 SWEEP_CLICKS = 5
 # A pupil types the two numbers before the first click: the page may use
 # that time. Far less than typing takes.
@@ -127,6 +128,14 @@ addEventListener('pointermove', (event) => {
   if (event.isTrusted) vrhBenchPainted({ start: event.timeStamp, handled: performance.now() }, vrhBench.moves);
 });
 vrhBench.keys = [];
+vrhBench.sounds = [];
+if (window.AudioBufferSourceNode) {
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...rest) {
+    vrhBench.sounds.push(performance.now());
+    return start.apply(this, rest);
+  };
+}
 addEventListener('keydown', (event) => {
   if (event.isTrusted) vrhBenchPainted({ start: event.timeStamp, key: event.key }, vrhBench.keys);
 });
@@ -558,6 +567,24 @@ class Bench:
                 time.sleep(0.6)
         return starts, intervals
 
+    def sounds(self, url):
+        """H on the focused picture of a page just loaded with three curves,
+        SOUNDS times, each after the sound before was stopped: the key's
+        input event to the sound's start at Web Audio (ms)."""
+        self.open_page(url)
+        self.browser.run_steps(THREE_CURVES)
+        self.js("document.getElementById('picture').focus();")
+        times = []
+        for i in range(SOUNDS):
+            self.next_frame()
+            seen = self.js("return vrhBench.keys.length;")
+            self.key("h", "KeyH", 72)
+            key = self.records("keys", seen + 1)[seen]
+            started = self.records("sounds", i + 1)[i]
+            times.append(started - key["start"])
+            self.key("Escape", "Escape", 27)
+        return times
+
     def canvas_now(self):
         """The picture's canvas's device and CSS size on the page shown."""
         return self.js("const c = document.getElementById('picture'); const r = c.getBoundingClientRect();"
@@ -634,6 +661,9 @@ def flight_figures(bench, page_url, rate):
               f"bare page {bare_share:.1f} % of {len(bare_intervals)}; median frame {median(intervals):.1f} / "
               f"{median(bare_intervals):.1f} ms{verdict}")
     bench.screen(*SIZES[0])
+    sounds = bench.sounds(page_url)
+    print(f"  H, input event to the sound's start at Web Audio: the first {sounds[0]:.1f} ms, later ones "
+          f"{median(sounds[1:]):.1f} ms (median)")
 
 
 def main():
