@@ -189,8 +189,11 @@ void PictureSession::OverlaysChanged()
     const RenderScale scale = surface_.scale();
     const auto width = static_cast<std::int32_t>(ScaledEdge(surface_.controlWidth(), scale));
     const auto height = static_cast<std::int32_t>(ScaledEdge(surface_.controlHeight(), scale));
-    if (const std::optional<PixelRect> damage = overlays_.Update(width, height, scale))
-        view_.OverlayChanged(*damage);
+    // Each layer's part of the change on its own: the flight's two balls
+    // are two small boxes, not the strip between them.
+    if (overlays_.Update(width, height, scale))
+        for (const PixelRect &part : overlays_.changedParts())
+            view_.OverlayChanged(part);
 }
 
 void PictureSession::ProbeChanged()

@@ -44,7 +44,11 @@ public:
     }
     void PlaceReadout(double, double) override {}
     void HideReadout() override { readout.reset(); }
-    void OverlayChanged(PixelRect) override { ++overlayChanges; }
+    void OverlayChanged(PixelRect rect) override
+    {
+        ++overlayChanges;
+        damage.push_back(rect);
+    }
     void WantFrames(bool wanted) override { frames = wanted; }
     void PlaySound(const SampleBuffer &sound) override { sounds.push_back(sound); }
     void StopSound() override { ++stops; }
@@ -61,6 +65,7 @@ public:
     std::vector<std::string> said;
     std::vector<SampleBuffer> sounds;
     std::vector<PictureMenuEntry> menu;
+    std::vector<PixelRect> damage;
     int overlayChanges = 0;
     int stops = 0;
     bool frames = false;
@@ -126,8 +131,16 @@ TEST(FlightInTheSession, SpacePlaysTheNewestCurveAndEscapeDismissesIt)
     EXPECT_EQ(f.session.overlay()->pixel(kBodyBallColumn, start.y), PenColorFor(2));
 
     const int changes = f.view.overlayChanges;
-    f.session.Tick(11);
+    f.session.Tick(10.5);
     EXPECT_GT(f.view.overlayChanges, changes);
+    // A frame later: each ball's own box, old and new place, never the
+    // strip between the body at the axis and the ball on the curve.
+    f.view.damage.clear();
+    f.session.Tick(10.517);
+    ASSERT_FALSE(f.view.damage.empty());
+    for (const PixelRect &box : f.view.damage)
+        EXPECT_LT(std::int64_t{box.right - box.left} * (box.bottom - box.top), 30 * 30) << box.left;
+    f.session.Tick(11);
     EXPECT_EQ(f.view.readout, "Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s");
     const CurvePoint top = f.player().CurrentRow().point;
     EXPECT_EQ(f.session.overlay()->pixel(kBodyBallColumn, top.y), PenColorFor(2));
