@@ -141,8 +141,9 @@ void FlightPart::Tick(double nowSeconds)
         const CurveSteps curve = *toPlay_;
         toPlay_.reset();
         if (player_.Play(curve, session_.pictureWidth(), session_.pictureHeight(), nowSeconds)) {
-            BallChanged();
-            // Told with the next frame: the first one shows the ball alone.
+            // The first frame shows the balls alone; the readout (a page's
+            // layout) and the start's words come with the next.
+            session_.OverlaysChanged();
             startToTell_ = true;
             return;
         }
@@ -156,8 +157,10 @@ void FlightPart::Tick(double nowSeconds)
     }
     if (startToTell_) {
         startToTell_ = false;
-        if (player_.HasBall())
+        if (player_.HasBall()) {
+            BallChanged();
             view_.Announce(player_.StartAnnouncement());
+        }
     }
     switch (player_.Tick(nowSeconds)) {
     case FlightPlayer::Event::None: break;

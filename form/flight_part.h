@@ -17,9 +17,13 @@
 // When the ball is dismissed (Escape, new curves), the overlay is
 // transparent again, so the picture is shown exactly as before.
 //
+// A play's first frame shows its balls alone; its readout and the start's
+// words come with the frame after, so the key's answer on the screen is
+// the balls' few pixels.
+//
 // Example: two curves drawn, the probe on none. Space: at the next frame
-// (clock 10.0) the newest curve plays, "Přehrávání letu: Křivka 2,
-// zelená." is said; at 10.5 the ball is on its step of 0.5 s; at 12.1
+// (clock 10.0) the newest curve plays, and with the one after "Přehrávání
+// letu: Křivka 2, zelená." is said; at 10.5 the ball is on its step of 0.5 s; at 12.1
 // "Dopad v čase 2.00 s."; Escape: no ball.
 #pragma once
 
