@@ -21,7 +21,7 @@ std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pict
         if (i > 0)
             out += '\n';
         // The inputs read as numbers, so they hold no quote.
-        out += '"' + CurveName(i + 1, c.colourIndex) + ": v0 = " + c.v0Text + ", k = " + c.kText + "\"\n";
+        out += '"' + CurveName(i + 1, c.colourIndex, c.palette) + ": v0 = " + c.v0Text + ", k = " + c.kText + "\"\n";
         const std::optional<Real> v0 = ReadReal(c.v0Text);
         const std::optional<Real> k = ReadReal(c.kText);
         if (!v0 || !k)

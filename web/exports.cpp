@@ -117,6 +117,18 @@ EMSCRIPTEN_KEEPALIVE void vrh_erase()
     vrh::Guarded([](vrh::PageView &view) { view.form().Erase(view); });
 }
 
+// "Zobrazení › Pro projektor" on (1) or off (0): the curves shown drawn
+// again in that palette.
+EMSCRIPTEN_KEEPALIVE void vrh_set_projector(int on)
+{
+    vrh::Guarded([on](vrh::PageView &view) {
+        view.form().SetPalette(view, on ? vrh::Palette::Projector : vrh::Palette::Usual);
+    });
+}
+
+// 1 while the projector's view is on.
+EMSCRIPTEN_KEEPALIVE int vrh_projector() { return vrh::View().form().palette() == vrh::Palette::Projector ? 1 : 0; }
+
 // The question asked before the program ends.
 EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::kQuitQuestion; }
 
@@ -168,15 +180,18 @@ EMSCRIPTEN_KEEPALIVE void vrh_tick(double nowSeconds)
     vrh::Guarded([nowSeconds](vrh::PageView &view) { view.session().Tick(nowSeconds); });
 }
 
-// The page was opened at an address with a "#": the curves of its link,
-// drawn as typed; a damaged link draws nothing and says nothing.
+// The page was opened at an address with a "#": the view of its link
+// ("p=1", the projector's), then its curves, drawn as typed; a damaged link
+// draws nothing and says nothing.
 EMSCRIPTEN_KEEPALIVE void vrh_open_link(const char *link)
 {
-    const std::optional<std::vector<vrh::LinkedCurve>> curves = vrh::ReadCurvesLink(link);
-    if (!curves)
+    const std::optional<vrh::LinkedPicture> picture = vrh::ReadLinkedPicture(link);
+    if (!picture)
         return;
     vrh::PageView &view = vrh::View();
-    vrh::DrawLinkedCurves(*curves, {
+    if (picture->palette == vrh::Palette::Projector)
+        vrh::Guarded([](vrh::PageView &v) { v.form().SetPalette(v, vrh::Palette::Projector); });
+    vrh::DrawLinkedCurves(picture->curves, {
         [&view](vrh::FormView::Field field, const std::string &text) { view.SetField(field, text); },
         [&view] { view.form().NewInput(view); },
         [&view] { view.form().Draw(view); },

@@ -147,7 +147,7 @@ void PageView::DescribePicture(const std::vector<std::string> &sentences)
 void PageView::CurvesChanged(const std::vector<CurveAccount> &curves)
 {
     session_.session().CurvesChanged(curves);
-    vrh_js_set_link(CurvesLink(curves).c_str());
+    vrh_js_set_link(CurvesLink(curves, form_.palette()).c_str());
 }
 
 void PageView::Announce(const std::string &text)
