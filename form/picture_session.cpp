@@ -15,7 +15,9 @@
 namespace vrh {
 
 PictureSession::PictureSession(const PlotSurface &surface, PictureSessionView &view, PictureMenuPlace place)
-    : surface_(surface), view_(view), place_(place)
+    : surface_(surface),
+      view_(view),
+      place_(place)
 {
     overlays_.Add(&marker_);
 }
@@ -122,9 +124,7 @@ void PictureSession::Choose(PictureMenuId id)
         }
     }
     switch (id) {
-    case PictureMenuId::SaveData:
-        view_.SaveText({kSaveDataCaption, kDataFileName, kDataFileType}, DataFile());
-        break;
+    case PictureMenuId::SaveData: view_.SaveText({kSaveDataCaption, kDataFileName, kDataFileType}, DataFile()); break;
     case PictureMenuId::SavePicture:
         view_.SavePicture({kSavePictureCaption, kPictureFileName, kPictureFileType});
         break;
@@ -180,9 +180,10 @@ void PictureSession::ProbeChanged()
     }
     const ShownSize size = view_.ShowReadout(probe_.Readout());
     const double perPixel = ShownPerPicturePixel();
-    const PixelRect box = PlaceReadout(probe_.MarkedRow().point, static_cast<std::int32_t>(std::ceil(size.width / perPixel)),
-                                       static_cast<std::int32_t>(std::ceil(size.height / perPixel)),
-                                       surface_.controlWidth(), surface_.controlHeight());
+    const PixelRect box =
+        PlaceReadout(probe_.MarkedRow().point, static_cast<std::int32_t>(std::ceil(size.width / perPixel)),
+                     static_cast<std::int32_t>(std::ceil(size.height / perPixel)), surface_.controlWidth(),
+                     surface_.controlHeight());
     view_.PlaceReadout(box.left * perPixel, box.top * perPixel);
 }
 
