@@ -15,7 +15,9 @@
 namespace vrh {
 
 PictureSession::PictureSession(const PlotSurface &surface, PictureSessionView &view, PictureMenuPlace place)
-    : surface_(surface), view_(view), place_(place)
+    : surface_(surface),
+      view_(view),
+      place_(place)
 {
     overlays_.Add(&marker_);
     // The balls above the marker.
@@ -140,9 +142,7 @@ void PictureSession::Choose(PictureMenuId id)
         }
     }
     switch (id) {
-    case PictureMenuId::SaveData:
-        view_.SaveText({kSaveDataCaption, kDataFileName, kDataFileType}, DataFile());
-        break;
+    case PictureMenuId::SaveData: view_.SaveText({kSaveDataCaption, kDataFileName, kDataFileType}, DataFile()); break;
     case PictureMenuId::SavePicture:
         view_.SavePicture({kSavePictureCaption, kPictureFileName, kPictureFileType});
         break;

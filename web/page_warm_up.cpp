@@ -37,7 +37,8 @@ bool PageWarmUp::Step()
     WarmUpDrawing(scratch);
     // (Its pixels converted as a picture's are, into a copy of its own.)
     const Raster &drawn = *scratch.picture();
-    std::vector<std::uint32_t> bytes(static_cast<std::size_t>(drawn.width()) * static_cast<std::size_t>(drawn.height()));
+    std::vector<std::uint32_t> bytes(static_cast<std::size_t>(drawn.width()) *
+                                     static_cast<std::size_t>(drawn.height()));
     PictureCanvas::ToCanvasBytes(drawn, {0, 0, drawn.width(), drawn.height()}, bytes);
     const double time = emscripten_get_now() - start;
     const bool faster = time < 0.9 * fastest_;

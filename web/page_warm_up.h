@@ -28,7 +28,11 @@ public:
     // density once.
     PageWarmUp(PlotSurface &surface, PictureCanvas &canvas, TextCache &texts, PictureSession &session,
                std::function<void()> watchDisplay)
-        : surface_(surface), canvas_(canvas), texts_(texts), session_(session), watchDisplay_(std::move(watchDisplay))
+        : surface_(surface),
+          canvas_(canvas),
+          texts_(texts),
+          session_(session),
+          watchDisplay_(std::move(watchDisplay))
     {
     }
 
