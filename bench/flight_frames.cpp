@@ -32,7 +32,11 @@ constexpr int kPlays = 5;
 // The times (ms of `clock`) of every paint event of a widget.
 class PaintTimes : public QObject {
 public:
-    PaintTimes(QWidget *widget, const QElapsedTimer &clock) : clock_(clock) { widget->installEventFilter(this); }
+    PaintTimes(QWidget *widget, const QElapsedTimer &clock)
+        : clock_(clock)
+    {
+        widget->installEventFilter(this);
+    }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)

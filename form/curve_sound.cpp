@@ -41,7 +41,10 @@ double Exp2(double x)
     return std::ldexp(sum, static_cast<int>(whole));
 }
 
-double Wrap(double phase) { return phase - std::floor(phase); }
+double Wrap(double phase)
+{
+    return phase - std::floor(phase);
+}
 
 // Equal-power gains for a place from 0 (left) to 1 (right).
 struct Gains {
@@ -142,8 +145,8 @@ SampleBuffer CurveSound(const CurveSteps &curve)
     for (std::size_t i = 0; i < kToneFrames; ++i) {
         const double place = static_cast<double>(i) / kToneFrames;
         pitch = PitchForHeight(HeightAt(course, place * d), course.hScale);
-        const double envelope = glides ? std::min(1.0, static_cast<double>(i) / (kFadeSeconds * kSoundRate))
-                                        : Fade(i, kToneFrames);
+        const double envelope =
+            glides ? std::min(1.0, static_cast<double>(i) / (kFadeSeconds * kSoundRate)) : Fade(i, kToneFrames);
         Mix(mix, i, kToneLevel * envelope * Sin2Pi(phase), place);
         phase = Wrap(phase + pitch / kSoundRate);
     }
@@ -153,9 +156,7 @@ SampleBuffer CurveSound(const CurveSteps &curve)
         Click(mix, ToneFrameOfTime(course, course.times[course.top]), course.times[course.top] / d);
 
     switch (course.end) {
-    case FlightEnd::Landed:
-        Click(mix, kToneFrames, 1);
-        break;
+    case FlightEnd::Landed: Click(mix, kToneFrames, 1); break;
     case FlightEnd::LeftPicture:
         // The last pitch gliding down two octaves as it fades.
         for (std::size_t i = 0; i < endingFrames; ++i) {

@@ -18,7 +18,11 @@ public:
     enum class Ball { OnCurve, Body };
 
     // Follows `player`, which outlives the layer.
-    FlightBallLayer(const FlightPlayer &player, Ball ball) : player_(player), ball_(ball) {}
+    FlightBallLayer(const FlightPlayer &player, Ball ball)
+        : player_(player),
+          ball_(ball)
+    {
+    }
 
     std::optional<PixelRect> Extent(RenderScale scale) const override;
     void Draw(Raster &overlay, RenderScale scale) const override;

@@ -7,7 +7,10 @@ namespace vrh {
 
 namespace {
 
-std::int64_t FloorHalf(std::int64_t v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+std::int64_t FloorHalf(std::int64_t v)
+{
+    return v >= 0 ? v / 2 : -((-v + 1) / 2);
+}
 
 // The pixels whose centres lie within the outer disc (as Raster::WideLine
 // paints it), clamped to 32 bits.

@@ -31,7 +31,7 @@ struct FlightCourse {
     std::vector<double> times;
     std::vector<double> heights; // m
     bool measured = true;
-    std::size_t top = 0;         // the highest row, as CurveSteps tells it
+    std::size_t top = 0; // the highest row, as CurveSteps tells it
     FlightEnd end = FlightEnd::Landed;
     // The height at the picture's top edge, m (h_scale of v0); where v0 no
     // longer reads, or its square overflows, the highest row's height (1

@@ -7,7 +7,11 @@
 
 namespace vrh {
 
-FlightPart::FlightPart(PictureSession &session, PictureSessionView &view) : session_(session), view_(view) {}
+FlightPart::FlightPart(PictureSession &session, PictureSessionView &view)
+    : session_(session),
+      view_(view)
+{
+}
 
 const CurveSteps *FlightPart::ChosenCurve() const
 {
@@ -41,17 +45,10 @@ bool FlightPart::Key(const PictureKey &key)
             return false;
     }
     switch (key.name) {
-    case Name::Space:
-        PlayOrPause();
-        return true;
-    case Name::S:
-        ToggleSlowMotion();
-        return true;
-    case Name::H:
-        Hear();
-        return true;
-    case Name::Escape:
-        return StopAll();
+    case Name::Space: PlayOrPause(); return true;
+    case Name::S: ToggleSlowMotion(); return true;
+    case Name::H: Hear(); return true;
+    case Name::Escape: return StopAll();
     case Name::Left:
     case Name::Right: {
         // Paused or ended, the arrows step the ball; otherwise the probe's.
@@ -64,8 +61,7 @@ bool FlightPart::Key(const PictureKey &key)
             BallChanged();
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -92,9 +88,7 @@ void FlightPart::PlayOrPause()
         BallChanged();
         return;
     case FlightPlayer::State::Paused:
-    case FlightPlayer::State::Ended:
-        pending_ = Pending::Resume;
-        return;
+    case FlightPlayer::State::Ended: pending_ = Pending::Resume; return;
     }
 }
 
@@ -189,14 +183,9 @@ bool FlightPart::Choose(PictureMenuId id)
         pending_ = Pending::Nothing;
         PlayOrPause();
         return true;
-    case PictureMenuId::SlowMotion:
-        ToggleSlowMotion();
-        return true;
-    case PictureMenuId::HearCurve:
-        Hear();
-        return true;
-    default:
-        return false;
+    case PictureMenuId::SlowMotion: ToggleSlowMotion(); return true;
+    case PictureMenuId::HearCurve: Hear(); return true;
+    default: return false;
     }
 }
 

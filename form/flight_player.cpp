@@ -13,7 +13,8 @@ namespace {
 
 // The first factor of the series (the mantissas times 1, 10, 100, …) for
 // which `enough` holds.
-template <typename Enough> double FirstFactor(const double (&mantissas)[3], Enough enough)
+template <typename Enough>
+double FirstFactor(const double (&mantissas)[3], Enough enough)
 {
     for (double decade = 1;; decade *= 10)
         for (const double m : mantissas)
@@ -124,8 +125,7 @@ FlightPlayer::Event FlightPlayer::Tick(double now)
 bool FlightPlayer::TogglePause(double now)
 {
     switch (state_) {
-    case State::Idle:
-        return false;
+    case State::Idle: return false;
     case State::Playing:
         // The ball holds at the step of the pause's time, whether or not a
         // frame showed it yet.
@@ -153,21 +153,12 @@ bool FlightPlayer::Step(Probe::Move move)
     const std::size_t last = course_.times.size() - 1;
     std::size_t row = row_;
     switch (move) {
-    case Probe::Move::PreviousStep:
-        row = row > 0 ? row - 1 : 0;
-        break;
-    case Probe::Move::NextStep:
-        row = std::min(row + 1, last);
-        break;
-    case Probe::Move::Top:
-        row = curve_->top;
-        break;
-    case Probe::Move::Landing:
-        row = last;
-        break;
+    case Probe::Move::PreviousStep: row = row > 0 ? row - 1 : 0; break;
+    case Probe::Move::NextStep: row = std::min(row + 1, last); break;
+    case Probe::Move::Top: row = curve_->top; break;
+    case Probe::Move::Landing: row = last; break;
     case Probe::Move::PreviousCurve:
-    case Probe::Move::NextCurve:
-        return false;
+    case Probe::Move::NextCurve: return false;
     }
     if (row == row_)
         return false;
@@ -219,12 +210,9 @@ std::string FlightPlayer::EndAnnouncement() const
         return {};
     const std::string time = ShownNumber(curve_->rows.back().t);
     switch (course_.end) {
-    case FlightEnd::Landed:
-        return "Dopad v čase " + time + " s.";
-    case FlightEnd::LeftPicture:
-        return "V čase " + time + " s let opouští obrázek pravým okrajem.";
-    case FlightEnd::Error:
-        break;
+    case FlightEnd::Landed: return "Dopad v čase " + time + " s.";
+    case FlightEnd::LeftPicture: return "V čase " + time + " s let opouští obrázek pravým okrajem.";
+    case FlightEnd::Error: break;
     }
     return "Let skončil chybou v čase " + time + " s: " + curve_->errorText;
 }

@@ -310,7 +310,7 @@ std::uint64_t Fingerprint(const SampleBuffer &sound)
     std::uint64_t hash = 14695981039346656037ull;
     for (const std::int16_t s : sound.samples) {
         const auto bits = static_cast<std::uint16_t>(s);
-        for (const std::uint16_t byte : {static_cast<std::uint16_t>(bits & 0xff), static_cast<std::uint16_t>(bits >> 8)})
+        for (const unsigned byte : {bits & 0xffu, static_cast<unsigned>(bits >> 8)})
             hash = (hash ^ byte) * 1099511628211ull;
     }
     return hash;

@@ -16,7 +16,10 @@ constexpr int kLeadMs = 40;
 
 } // namespace
 
-SamplePlayer::SamplePlayer(QObject *parent) : QObject(parent) {}
+SamplePlayer::SamplePlayer(QObject *parent)
+    : QObject(parent)
+{
+}
 
 SamplePlayer::~SamplePlayer()
 {
