@@ -21,7 +21,7 @@ namespace vrh {
 
 // A curve's sheet: its number in the order drawn and its colour's name,
 // "Křivka 1 (černá)". Within a spreadsheet's 31 characters for any number
-// below 10^13, unique by the number, and free of the characters a sheet's
+// below 10^12, unique by the number, and free of the characters a sheet's
 // name may not hold ([]:*?/\ and the apostrophe).
 std::string WorkbookSheetName(std::size_t number, std::int32_t curveIndex);
 
