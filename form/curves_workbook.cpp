@@ -16,7 +16,6 @@
 #include "throw/throw.h"
 
 #include <algorithm>
-#include <bit>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -78,7 +77,7 @@ std::optional<std::string> NumberText(Real x)
     const std::uint64_t bits = NearestDoubleBits(x);
     if ((bits & 0x7FF0000000000000u) == 0x7FF0000000000000u)
         return std::nullopt;
-    return ShortestDoubleText(std::bit_cast<double>(bits));
+    return ShortestDoubleText(DoubleFromBits(bits));
 }
 
 std::string ColumnName(int column) { return std::string(1, static_cast<char>('A' + column)); }
@@ -255,7 +254,7 @@ std::string ValueAxis(int id, int crossing, const char *position, const char *ti
                       const std::optional<std::uint64_t> &max)
 {
     return "<c:valAx><c:axId val=\"" + std::to_string(id) + "\"/><c:scaling><c:orientation val=\"minMax\"/>" +
-           (max ? "<c:max val=\"" + ShortestDoubleText(std::bit_cast<double>(*max)) + "\"/><c:min val=\"0\"/>"
+           (max ? "<c:max val=\"" + ShortestDoubleText(DoubleFromBits(*max)) + "\"/><c:min val=\"0\"/>"
                : "") + "</c:scaling><c:delete val=\"0\"/><c:axPos val=\"" +
            position + "\"/><c:title>" + RichText(title) +
            "<c:overlay val=\"0\"/></c:title><c:numFmt formatCode=\"General\" sourceLinked=\"0\"/>"

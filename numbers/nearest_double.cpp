@@ -64,7 +64,7 @@ std::uint64_t NearestDoubleBits(Real x)
 
 double NearestDouble(Real x)
 {
-    return std::bit_cast<double>(NearestDoubleBits(x));
+    return DoubleFromBits(NearestDoubleBits(x));
 }
 
 VRH_PATH_END

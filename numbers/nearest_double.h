@@ -8,8 +8,25 @@
 #include "numbers/extended.h"
 
 #include <cstdint>
+#include <cstring>
 
 VRH_PATH_BEGIN
+
+// A double from its bits and back (std::bit_cast, which the page's C++
+// library lacks).
+inline double DoubleFromBits(std::uint64_t bits)
+{
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+inline std::uint64_t BitsOfDouble(double d)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
 
 // The bits of the double nearest to x, ties to the even double, as IEEE 754
 // rounds: a value beyond the largest double by half its unit in the last

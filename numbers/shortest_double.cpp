@@ -5,6 +5,7 @@
 // digits taken until one of them lands inside the rounding interval.
 #include "numbers/shortest_double.h"
 
+#include "numbers/nearest_double.h"
 #include "numbers/uint128.h"
 
 #include <algorithm>
@@ -247,7 +248,7 @@ std::string ExponentText(int exponent)
 
 std::string ShortestDoubleText(double x)
 {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t bits = BitsOfDouble(x);
     const std::string sign = (bits >> 63) != 0 ? "-" : "";
     const std::uint64_t magnitude = bits & ~(std::uint64_t{1} << 63);
     if (magnitude >= 0x7FF0000000000000u)

@@ -1,9 +1,10 @@
 // Tests of the workbook's numbers: an extended real rounded to the nearest
 // double (NearestDoubleBits) and the double's shortest text
 // (ShortestDoubleText). A table of named cases holds on either arithmetic
-// path; the x87's own store to a double judges many random values on the x87
-// path, and the host's std::to_chars (exact and shortest in libstdc++)
-// judges the text for random doubles of every kind.
+// path and processor (WebAssembly and ARM among them); the x87's own store
+// to a double judges many random values on the x87 path, and the host's
+// std::to_chars (exact and shortest in libstdc++) judges the text for random
+// doubles of every kind.
 #include "numbers/nearest_double.h"
 #include "numbers/shortest_double.h"
 
@@ -95,7 +96,7 @@ TEST(NearestDouble, AsTheX87StoresRandomValues)
             mantissa &= ~std::uint64_t{0} << (random() % 12);
         const Real x = FromBits({static_cast<std::uint16_t>(sign | exponent), mantissa});
         volatile double stored = static_cast<double>(x);
-        ASSERT_EQ(Hex(NearestDoubleBits(x)), Hex(std::bit_cast<std::uint64_t>(static_cast<double>(stored))))
+        ASSERT_EQ(Hex(NearestDoubleBits(x)), Hex(BitsOfDouble(static_cast<double>(stored))))
             << std::hex << exponent << ' ' << mantissa;
     }
 }
@@ -140,6 +141,18 @@ const TextCase kTextCases[] = {
     {"minus NaN", 0xFFF8000000000000, "-nan"},
 };
 
+} // namespace
+
+TEST(ShortestDoubleText, Table)
+{
+    for (const TextCase &c : kTextCases)
+        EXPECT_EQ(ShortestDoubleText(DoubleFromBits(c.bits)), c.text) << c.name << ' ' << Hex(c.bits);
+}
+
+#if !defined(__EMSCRIPTEN__) // the page's C++ library has no std::to_chars for doubles
+
+// Random doubles of every exponent, short mantissas (short texts, exact
+// ties), powers of two (the narrow gap below) and integers among them.
 std::string ToChars(double x)
 {
     char text[64];
@@ -147,16 +160,6 @@ std::string ToChars(double x)
     return std::string(text, r.ptr);
 }
 
-} // namespace
-
-TEST(ShortestDoubleText, Table)
-{
-    for (const TextCase &c : kTextCases)
-        EXPECT_EQ(ShortestDoubleText(std::bit_cast<double>(c.bits)), c.text) << c.name << ' ' << Hex(c.bits);
-}
-
-// Random doubles of every exponent, short mantissas (short texts, exact
-// ties), powers of two (the narrow gap below) and integers among them.
 TEST(ShortestDoubleText, AsToCharsForRandomDoubles)
 {
     std::mt19937_64 random(2027);
@@ -166,11 +169,13 @@ TEST(ShortestDoubleText, AsToCharsForRandomDoubles)
         case 0: break;
         case 1: bits &= ~std::uint64_t{0} << (random() % 53); break;
         case 2: bits &= 0xFFF0000000000000u; break;
-        default: bits = std::bit_cast<std::uint64_t>(static_cast<double>(random() >> (random() % 64))); break;
+        default: bits = BitsOfDouble(static_cast<double>(random() >> (random() % 64))); break;
         }
         if (random() & 1)
             bits |= std::uint64_t{1} << 63;
-        const double x = std::bit_cast<double>(bits);
+        const double x = DoubleFromBits(bits);
         ASSERT_EQ(ShortestDoubleText(x), ToChars(x)) << Hex(bits);
     }
 }
+
+#endif

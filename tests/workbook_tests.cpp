@@ -153,7 +153,7 @@ TEST(WorkbookSheetName, NamedAfterTheCurveWithinTheLimits)
         {"TenthCurveFuchsia", 10, 8, "Křivka 10 (purpurová)"},
         {"TheCounterPastTheColoursIsBlack", 11, 9, "Křivka 11 (černá)"},
         {"ALongName", 123, 7, "Křivka 123 (kaštanová)"},
-        {"TheLargestNumberThatFits", 999'999'999'999, 8, "Křivka 999999999999 (purpurová)"},
+        {"TheLargest32BitCount", 4'294'967'295u, 8, "Křivka 4294967295 (purpurová)"},
     };
     for (const Case &c : cases) {
         const std::string name = WorkbookSheetName(c.number, c.curveIndex);
@@ -434,6 +434,18 @@ TEST(CurvesWorkbook, TheSameBytesForTheSameCurves)
     EXPECT_NE(CurvesWorkbook(Accounts({kReference, kNoResistance}), kPictureWidth, kPictureHeight), first);
     // Another picture size steps the curves otherwise.
     EXPECT_NE(CurvesWorkbook(curves, 800, 600), first);
+}
+
+// The very bytes, on every processor and arithmetic path this test runs on
+// (the x87, the portable path, WebAssembly under Node, ARM under qemu): the
+// workbook of the README's three curves, by its size and CRC-32. A change
+// of the workbook's layout changes these on purpose.
+TEST(CurvesWorkbook, TheSameBytesOnEveryProcessor)
+{
+    const std::string bytes =
+        CurvesWorkbook(Accounts({kReference, kNoResistance, kStrong}), kPictureWidth, kPictureHeight);
+    EXPECT_EQ(bytes.size(), 437280u);
+    EXPECT_EQ(Crc32(bytes), 0x2A5E8EE7u);
 }
 
 } // namespace
