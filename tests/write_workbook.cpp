@@ -6,20 +6,35 @@
 #include "throw/frame.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 #include <vector>
 
 int main(int argc, char **argv)
 {
-    if (argc < 2 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: write_workbook FILE V0 K [V0 K ...]\n");
+    std::vector<std::int32_t> colours;
+    int first = 1;
+    if (argc > 2 && std::string(argv[1]) == "--colours") {
+        for (const char *p = argv[2]; *p != '\0';) {
+            char *end = nullptr;
+            colours.push_back(static_cast<std::int32_t>(std::strtol(p, &end, 10)));
+            p = *end == ',' ? end + 1 : end;
+        }
+        first = 3;
+    }
+    if (argc - first < 1 || (argc - first) % 2 != 1) {
+        std::fprintf(stderr, "usage: write_workbook [--colours I,J,...] FILE V0 K [V0 K ...]\n");
         return 2;
     }
     std::vector<vrh::CurveAccount> curves;
-    for (int i = 2; i + 1 < argc; i += 2)
-        curves.push_back({static_cast<std::int32_t>(curves.size()), argv[i], argv[i + 1], {}, {}});
+    for (int i = first + 1; i + 1 < argc; i += 2) {
+        const std::size_t n = curves.size();
+        const std::int32_t colour = n < colours.size() ? colours[n] : static_cast<std::int32_t>(n);
+        curves.push_back({colour, argv[i], argv[i + 1], {}, {}});
+    }
     const std::string bytes = vrh::CurvesWorkbook(curves, vrh::kPictureWidth, vrh::kPictureHeight);
-    std::ofstream out(argv[1], std::ios::binary);
+    std::ofstream out(argv[first], std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return out ? 0 : 1;
 }
