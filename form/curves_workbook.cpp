@@ -4,6 +4,7 @@
 #include "form/curves_workbook.h"
 
 #include "form/curve_steps.h"
+#include "form/curves_csv.h"
 #include "form/form_texts.h"
 #include "form/zip_store.h"
 #include "numbers/nearest_double.h"
@@ -359,6 +360,65 @@ std::string WorkbookSheetName(std::size_t number, std::int32_t curveIndex)
     return "Křivka " + std::to_string(number) + " (" + ColourName(curveIndex) + ")";
 }
 
+namespace {
+
+// A curve's sheet: its name, its XML, and its series and frame for the
+// charts (no series without a step row).
+struct CurveSheet {
+    std::string name;
+    std::string xml;
+    std::optional<Series> series;
+    Frame frame;
+};
+
+CurveSheet CurveSheetOf(std::size_t number, const CurveAccount &c, const CurveSteps &curve, SharedStrings &strings)
+{
+    CurveSheet sheet{WorkbookSheetName(number, c.colourIndex), {}, std::nullopt, {}};
+    SheetRows rows(strings);
+    HeaderCells(rows, kHeaderRow, std::string("v0,k,") + kResultsHeader);
+    const std::optional<Real> v0 = ReadReal(c.v0Text);
+    const std::optional<Real> k = ReadReal(c.kText);
+    if (v0 && k) {
+        rows.Number(0, kResultsRow, *v0);
+        rows.Number(1, kResultsRow, *k);
+        try {
+            const ThrowResults results = ComputeThrow(*v0);
+            rows.Number(2, kResultsRow, results.t_v, kTwoDecimals);
+            rows.Number(3, kResultsRow, results.h_max, kTwoDecimals);
+            sheet.frame = {PositiveBound(results.t_flight), PositiveBound(results.h_scale)};
+            if (const std::optional<Top> top = ExactTop(*v0, *k)) {
+                rows.Number(4, kResultsRow, top->t);
+                rows.Number(5, kResultsRow, top->h);
+            }
+        } catch (const ArithmeticError &) {
+            // The step rows end with the error's text.
+        }
+    }
+    HeaderCells(rows, kStepHeaderRow, kStepTableHeader);
+    Series series{CurveHeaderLine(number, c), PenColorFor(c.colourIndex), sheet.name, kFirstStepRow - 1, {}, {}};
+    int row = kFirstStepRow;
+    for (const StepRow &r : curve.rows) {
+        rows.Integer(0, row, r.step);
+        rows.Number(1, row, r.t);
+        rows.Number(2, row, r.v);
+        rows.Number(3, row, r.h);
+        rows.Integer(4, row, r.point.x);
+        rows.Integer(5, row, r.point.y);
+        series.t.push_back(NumberText(r.t).value_or(""));
+        series.h.push_back(NumberText(r.h).value_or(""));
+        ++row;
+    }
+    series.lastRow = row - 1;
+    if (!curve.errorText.empty())
+        rows.Text(0, row, curve.errorText);
+    if (!curve.rows.empty())
+        sheet.series = std::move(series);
+    sheet.xml = SheetXml(rows.Xml(), false, sheet.series.has_value(), true);
+    return sheet;
+}
+
+} // namespace
+
 std::string CurvesWorkbook(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
                            std::int32_t pictureHeight)
 {
@@ -372,57 +432,15 @@ std::string CurvesWorkbook(const std::vector<CurveAccount> &curves, std::int32_t
     std::vector<std::pair<std::size_t, std::string>> charts; // sheet number (from 1), chart XML
 
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        const CurveAccount &c = curves[i];
-        const CurveSteps &curve = steps[i];
-        const std::string name = WorkbookSheetName(i + 1, c.colourIndex);
-        const std::string header = CurveName(i + 1, c.colourIndex) + ": v0 = " + c.v0Text + ", k = " + c.kText;
-        SheetRows rows(strings);
-        HeaderCells(rows, kHeaderRow, std::string("v0,k,") + kResultsHeader);
-        const std::optional<Real> v0 = ReadReal(c.v0Text);
-        const std::optional<Real> k = ReadReal(c.kText);
-        Frame frame;
-        if (v0 && k) {
-            rows.Number(0, kResultsRow, *v0);
-            rows.Number(1, kResultsRow, *k);
-            try {
-                const ThrowResults results = ComputeThrow(*v0);
-                rows.Number(2, kResultsRow, results.t_v, kTwoDecimals);
-                rows.Number(3, kResultsRow, results.h_max, kTwoDecimals);
-                frame = {PositiveBound(results.t_flight), PositiveBound(results.h_scale)};
-                if (const std::optional<Top> top = ExactTop(*v0, *k)) {
-                    rows.Number(4, kResultsRow, top->t);
-                    rows.Number(5, kResultsRow, top->h);
-                }
-            } catch (const ArithmeticError &) {
-                // The rows below end with the error's text.
-            }
-        }
-        HeaderCells(rows, kStepHeaderRow, kStepTableHeader);
-        Series series{header, PenColorFor(c.colourIndex), name, kFirstStepRow - 1, {}, {}};
-        int row = kFirstStepRow;
-        for (const StepRow &r : curve.rows) {
-            rows.Integer(0, row, r.step);
-            rows.Number(1, row, r.t);
-            rows.Number(2, row, r.v);
-            rows.Number(3, row, r.h);
-            rows.Integer(4, row, r.point.x);
-            rows.Integer(5, row, r.point.y);
-            series.t.push_back(NumberText(r.t).value_or(""));
-            series.h.push_back(NumberText(r.h).value_or(""));
-            ++row;
-        }
-        series.lastRow = row - 1;
-        if (!curve.errorText.empty())
-            rows.Text(0, row, curve.errorText);
-        const bool withChart = !curve.rows.empty();
-        sheets.push_back(SheetXml(rows.Xml(), false, withChart, true));
-        sheetNames.push_back(name);
-        if (withChart) {
-            charts.emplace_back(sheets.size() + 1, ChartXml({series}, frame, header));
-            overviewFrame = allSeries.empty() ? frame
-                                              : Frame{Larger(overviewFrame.tMax, frame.tMax),
-                                                      Larger(overviewFrame.hMax, frame.hMax)};
-            allSeries.push_back(std::move(series));
+        CurveSheet sheet = CurveSheetOf(i + 1, curves[i], steps[i], strings);
+        sheets.push_back(std::move(sheet.xml));
+        sheetNames.push_back(sheet.name);
+        if (sheet.series) {
+            charts.emplace_back(sheets.size() + 1, ChartXml({*sheet.series}, sheet.frame, sheet.series->name));
+            overviewFrame = allSeries.empty() ? sheet.frame
+                                              : Frame{Larger(overviewFrame.tMax, sheet.frame.tMax),
+                                                      Larger(overviewFrame.hMax, sheet.frame.hMax)};
+            allSeries.push_back(std::move(*sheet.series));
         }
     }
 
