@@ -31,6 +31,12 @@ inline constexpr const char *kAboutText =
     "Konec - ukončení aplikace.\n"
     "\n";
 
+// What the page says of itself to a search engine (its meta description),
+// written into index.html when the page is built; never shown in the window.
+inline constexpr const char *kPageDescription =
+    "Výukový program o svislém vrhu vzhůru bez odporu prostředí i s ním: zadejte počáteční rychlost a "
+    "koeficient odporu a program spočítá dobu výstupu a výšku vrcholu a nakreslí graf výšky v závislosti na čase.";
+
 // "Kreslení"'s answers to a field that does not read as a number.
 inline constexpr const char *kBadV0Message = "Chybně zadaný údaj v0";
 inline constexpr const char *kBadKMessage = "Chybně zadaný údaj k";

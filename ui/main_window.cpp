@@ -14,7 +14,7 @@
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
 #include "ui/layout_builder.h"
-#include "ui/picture_probe.h"
+#include "ui/picture_session_adapter.h"
 #include "ui/push_button.h"
 #include "ui/window_frame.h"
 #include "ui/window_scale.h"
@@ -63,27 +63,29 @@ MainWindow::MainWindow(QWidget *parent)
     client_ = MakeScrolledClient(this, QApplication::palette("QMenu").color(QPalette::Window));
     BuildControls(layout, this, client_);
 
-    v0Field = client_->findChild<EntryField *>(QStringLiteral("v0Field"));
-    kField = client_->findChild<EntryField *>(QStringLiteral("kField"));
-    timeToTopResult = client_->findChild<QLabel *>(QStringLiteral("timeToTopResult"));
-    topHeightResult = client_->findChild<QLabel *>(QStringLiteral("topHeightResult"));
-    drawButton = client_->findChild<PushButton *>(QStringLiteral("drawButton"));
-    newInputButton = client_->findChild<PushButton *>(QStringLiteral("newInputButton"));
-    eraseButton = client_->findChild<PushButton *>(QStringLiteral("eraseButton"));
-    quitButton = client_->findChild<PushButton *>(QStringLiteral("quitButton"));
-    pictureControl = client_->findChild<ImageControl *>(QStringLiteral("picture"));
-    aboutAction = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
-    pictureProbe = new PictureProbe(pictureControl);
-    announcer = new Announcer(client_);
+    v0Field_ = client_->findChild<EntryField *>(QStringLiteral("v0Field"));
+    kField_ = client_->findChild<EntryField *>(QStringLiteral("kField"));
+    timeToTopResult_ = client_->findChild<QLabel *>(QStringLiteral("timeToTopResult"));
+    topHeightResult_ = client_->findChild<QLabel *>(QStringLiteral("topHeightResult"));
+    drawButton_ = client_->findChild<PushButton *>(QStringLiteral("drawButton"));
+    newInputButton_ = client_->findChild<PushButton *>(QStringLiteral("newInputButton"));
+    eraseButton_ = client_->findChild<PushButton *>(QStringLiteral("eraseButton"));
+    quitButton_ = client_->findChild<PushButton *>(QStringLiteral("quitButton"));
+    pictureControl_ = client_->findChild<ImageControl *>(QStringLiteral("picture"));
+    aboutAction_ = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
+    announcer_ = new Announcer(client_);
+    announcer_->setObjectName(QStringLiteral("announcer"));
+    pictureSession_ = new PictureSessionAdapter(pictureControl_, announcer_);
+    pictureSession_->setObjectName(QStringLiteral("pictureSession"));
     ShowResult(Result::TimeToTop, std::string());
     ShowResult(Result::TopHeight, std::string());
     DescribePicture(PictureDescription(form_.curvesShown()));
 
-    connect(drawButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::drawClicked));
-    connect(newInputButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::newInputClicked));
-    connect(eraseButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::eraseClicked));
-    connect(quitButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::quitClicked));
-    connect(aboutAction, &QAction::triggered, this, Guarded(this, &MainWindow::aboutTriggered));
+    connect(drawButton_, &QPushButton::clicked, this, Guarded(this, &MainWindow::drawClicked));
+    connect(newInputButton_, &QPushButton::clicked, this, Guarded(this, &MainWindow::newInputClicked));
+    connect(eraseButton_, &QPushButton::clicked, this, Guarded(this, &MainWindow::eraseClicked));
+    connect(quitButton_, &QPushButton::clicked, this, Guarded(this, &MainWindow::quitClicked));
+    connect(aboutAction_, &QAction::triggered, this, Guarded(this, &MainWindow::aboutTriggered));
 
     // Fitted to the screen it opens on, all of it by one factor, and again
     // whenever that screen or its area changes.
@@ -91,7 +93,7 @@ MainWindow::MainWindow(QWidget *parent)
     const WindowScale scale = WindowScale::ForArea(available);
     FitTo(scale, available, TablePlace(layout, scale, available));
     WatchScreen();
-    v0Field->Enter();
+    v0Field_->Enter();
     aboutWindow_ = std::make_unique<AboutWindow>(scale_, available);
 }
 
@@ -99,12 +101,12 @@ MainWindow::~MainWindow() = default;
 
 EntryField *MainWindow::FieldFor(Field field) const
 {
-    return field == Field::V0 ? v0Field : kField;
+    return field == Field::V0 ? v0Field_ : kField_;
 }
 
 QLabel *MainWindow::LabelFor(Result result) const
 {
-    return result == Result::TimeToTop ? timeToTopResult : topHeightResult;
+    return result == Result::TimeToTop ? timeToTopResult_ : topHeightResult_;
 }
 
 std::string MainWindow::FieldText(Field field) const
@@ -142,12 +144,12 @@ void MainWindow::ShowMessage(const std::string &text)
 
 PlotSurface &MainWindow::Picture()
 {
-    return pictureControl->surface();
+    return pictureControl_->surface();
 }
 
 void MainWindow::RefreshPicture()
 {
-    pictureControl->Refresh();
+    pictureControl_->Refresh();
 }
 
 void MainWindow::DescribePicture(const std::vector<std::string> &sentences)
@@ -156,14 +158,17 @@ void MainWindow::DescribePicture(const std::vector<std::string> &sentences)
     QStringList lines;
     for (const std::string &sentence : sentences)
         lines << QString::fromStdString(sentence);
-    pictureControl->setAccessibleDescription(lines.join(QLatin1Char('\n')));
-    // The picture's curves are told whenever they change.
-    pictureProbe->SetCurves(form_.curvesShown());
+    pictureControl_->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::CurvesChanged(const std::vector<CurveAccount> &curves)
+{
+    pictureSession_->session().CurvesChanged(curves);
 }
 
 void MainWindow::Announce(const std::string &text)
 {
-    announcer->Say(QString::fromStdString(text));
+    announcer_->Say(QString::fromStdString(text));
 }
 
 int MainWindow::OuterWidth() const
@@ -296,7 +301,7 @@ void MainWindow::paintEvent(QPaintEvent *event)
 
 void MainWindow::WarmUp()
 {
-    pictureControl->WarmUp();
+    pictureControl_->WarmUp();
     const std::vector<std::string> results = WarmUpResults();
     const Result shown[] = {Result::TimeToTop, Result::TopHeight};
     for (std::size_t i = 0; i < std::size(shown); ++i) {

@@ -22,7 +22,7 @@ class AboutWindow;
 class Announcer;
 class EntryField;
 class ImageControl;
-class PictureProbe;
+class PictureSessionAdapter;
 class PushButton;
 
 class MainWindow : public QMainWindow, public FormView {
@@ -64,20 +64,6 @@ public:
     // The windows' one factor.
     const WindowScale &scale() const { return scale_; }
 
-    EntryField *v0Field;
-    EntryField *kField;
-    QLabel *timeToTopResult;
-    QLabel *topHeightResult;
-    PushButton *drawButton;
-    PushButton *newInputButton;
-    PushButton *eraseButton;
-    PushButton *quitButton;
-    ImageControl *pictureControl;
-    // The probe and the context menu on the picture.
-    PictureProbe *pictureProbe;
-    QAction *aboutAction;
-    Announcer *announcer;
-
     // The form behind the buttons: its curve counter and curves shown.
     const ThrowForm &form() const { return form_; }
     // Created once with the window and shown again and again: what the
@@ -94,6 +80,7 @@ public:
     PlotSurface &Picture() override;
     void RefreshPicture() override;
     void DescribePicture(const std::vector<std::string> &sentences) override;
+    void CurvesChanged(const std::vector<CurveAccount> &curves) override;
     void Announce(const std::string &text) override;
     int OuterWidth() const override;
     int OuterHeight() const override;
@@ -129,6 +116,21 @@ private:
 
     ThrowForm form_;
     QWidget *client_;
+    // The controls, built from the layout table and named after their
+    // roles there (the tests find them by those names).
+    EntryField *v0Field_;
+    EntryField *kField_;
+    QLabel *timeToTopResult_;
+    QLabel *topHeightResult_;
+    PushButton *drawButton_;
+    PushButton *newInputButton_;
+    PushButton *eraseButton_;
+    PushButton *quitButton_;
+    ImageControl *pictureControl_;
+    QAction *aboutAction_;
+    Announcer *announcer_;
+    // The picture's session: the probe, the overlays and the context menu.
+    PictureSessionAdapter *pictureSession_;
     WindowScale scale_;
     QPointer<QScreen> watchedScreen_;
     std::unique_ptr<AboutWindow> aboutWindow_;

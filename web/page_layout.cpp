@@ -7,7 +7,8 @@
 //
 // The template's markers <!--main-window-controls-->, <!--menu-items--> and
 // <!--about-window-controls--> become the controls, in their tab order;
-// <!--main-window-caption--> and <!--about-window-caption--> the captions.
+// <!--main-window-caption--> and <!--about-window-caption--> the captions,
+// <!--page-description--> the page's description for a search engine.
 //
 // On the page every measure is a number of design pixels times --u, the
 // CSS length of one design pixel. Fitted (the page's usual look), --u fits
@@ -15,6 +16,7 @@
 // whose short side is under kPhoneMaxShortSide, the table's arrangement for
 // a phone held upright or held sideways takes over; with ?scale=1 (class
 // "classic" on <html>) --u is one CSS pixel, the desktop's size.
+#include "form/form_texts.h"
 #include "form/window_layout.h"
 
 #include <algorithm>
@@ -360,7 +362,8 @@ int main(int argc, char **argv)
         !Replace(html, "<!--menu-items-->\n", MenuHtml(kMainWindowLayout)) ||
         !Replace(html, "<!--about-window-controls-->\n", ClientHtml(kAboutWindowLayout)) ||
         !Replace(html, "<!--main-window-caption-->", Escaped(kMainWindowLayout.caption)) ||
-        !Replace(html, "<!--about-window-caption-->", Escaped(kAboutWindowLayout.caption))) {
+        !Replace(html, "<!--about-window-caption-->", Escaped(kAboutWindowLayout.caption)) ||
+        !Replace(html, "<!--page-description-->", Escaped(kPageDescription))) {
         std::cerr << "page_layout: " << argv[1] << " lacks a marker\n";
         return 1;
     }
