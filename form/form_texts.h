@@ -59,6 +59,7 @@ inline constexpr const char *kPictureAccessibleName = "Graf výšky v závislost
 // data of the curves shown and the picture, to a file or the clipboard, and
 // on the page the link that draws the same curves again.
 inline constexpr const char *kSaveDataItem = "Uložit data (CSV)…";
+inline constexpr const char *kSaveWorkbookItem = "Uložit tabulku (XLSX)…";
 inline constexpr const char *kSavePictureItem = "Uložit obrázek (PNG)…";
 inline constexpr const char *kCopyPictureItem = "Kopírovat obrázek";
 inline constexpr const char *kCopyDataItem = "Kopírovat data";
