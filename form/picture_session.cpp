@@ -129,13 +129,13 @@ void PictureSession::Choose(PictureMenuId id)
     }
     switch (id) {
     case PictureMenuId::SaveData:
-        view_.SaveText({kSaveDataCaption, kDataFileName, kDataFileType}, DataFile());
+        view_.SaveText({kSaveDataCaption, kDataFileName, kDataFileType, kDataMediaType}, DataFile());
         break;
     case PictureMenuId::SaveWorkbook:
-        view_.SaveText({kSaveWorkbookCaption, kWorkbookFileName, kWorkbookFileType}, WorkbookFile());
+        view_.SaveText({kSaveWorkbookCaption, kWorkbookFileName, kWorkbookFileType, kWorkbookMediaType}, WorkbookFile());
         break;
     case PictureMenuId::SavePicture:
-        view_.SavePicture({kSavePictureCaption, kPictureFileName, kPictureFileType});
+        view_.SavePicture({kSavePictureCaption, kPictureFileName, kPictureFileType, kPictureMediaType});
         break;
     case PictureMenuId::CopyPicture: view_.CopyPicture(); break;
     case PictureMenuId::CopyData:

@@ -28,11 +28,13 @@ struct SampleBuffer {
 };
 
 // A file the user is asked where to save: the dialog's caption, the name
-// offered and its type ("Data CSV (*.csv)").
+// offered, its type ("Data CSV (*.csv)") and, for a download, its media type
+// ("text/csv;charset=utf-8").
 struct FileRequest {
     const char *caption;
     const char *fileName;
     const char *fileType;
+    const char *mediaType;
 };
 
 // The readout's box in the front end's own units (logical or CSS pixels).
