@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The workbook's parts, written as text: SpreadsheetML for the sheets,
 // DrawingML for their charts, the package's content types and
 // relationships, all in one stored zip.

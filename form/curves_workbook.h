@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The data of the picture as a spreadsheet workbook ("Uložit tabulku
 // (XLSX)…"): an Office Open XML package (ISO/IEC 29500, the .xlsx that
 // LibreOffice, Excel, Google Sheets and Numbers open) whose every number is

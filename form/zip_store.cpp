@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The zip's records in little-endian order, as its format (PKWARE's
 // APPNOTE) lays them out.
 #include "form/zip_store.h"

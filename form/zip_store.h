@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // A zip archive of stored (uncompressed) files, for the saved workbook: an
 // Office Open XML package is such an archive. Written by the program itself
 // so that the desktop and the page give the very same bytes and the page

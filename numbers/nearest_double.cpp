@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Rounding the 64-bit mantissa to the double's 53 bits (fewer for a
 // subnormal), with the bits dropped deciding the direction.
 #include "numbers/nearest_double.h"

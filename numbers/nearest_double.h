@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // An extended real rounded to the nearest double (IEEE 754 binary64), for
 // the number cells of the saved workbook: worked out from the 80 bits with
 // integers alone, so the result is the same on every processor and either

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The shortest digits by Steele and White's free-format method as Burger
 // and Dybvig give it ("Printing Floating-Point Numbers Quickly and
 // Accurately", 1996): the double's value and the half-way points to its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The shortest decimal text that reads back as the very same double, for
 // the number cells of the saved workbook: worked out with integers alone,
 // so every processor writes the same characters (the page's C++ library

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Tests of the workbook's numbers: an extended real rounded to the nearest
 // double (NearestDoubleBits) and the double's shortest text
 // (ShortestDoubleText). A table of named cases holds on either arithmetic

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The saved workbook in plain C++: the zip read back by a reader of its own
 // here (records, CRCs, offsets), the sheets' names, and every cell against
 // the curves' steps as the probe and the CSV have them, read back as the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Writes the workbook of the curves given, for the tests that open it in
 // real spreadsheets (tests/workbook/): write_workbook FILE V0 K [V0 K …],
 // the curves in the order given, coloured as the form colours its 1st,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The saved workbook as real spreadsheet programs read it.
 
     check_workbook.py --vrh-data PATH [--libreoffice LOCALE ...] XLSX V0 K [V0 K ...]

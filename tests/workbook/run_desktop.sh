@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # A workbook saved from the desktop program: the window (offscreen Qt) draws
 # the initial inputs and k = 0 after "Nové zadání", its picture's menu item
 # "Uložit tabulku (XLSX)…" saves through the file dialog

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The workbook of six curves that cover its cases, written by
 # tests/write_workbook, read by check_workbook.py with the options given.
 # Usage: run_written.sh WRITE_WORKBOOK VRH_DATA [check_workbook.py options...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The README's picture of the workbook's chart as LibreOffice Calc shows it
 # in a Czech locale: the README's three curves (v0 10; k 0.008 black, 0
 # green, 0.1 yellow) written by tests/write_workbook, printed to PDF by Calc
