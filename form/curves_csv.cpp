@@ -14,7 +14,7 @@ namespace vrh {
 
 std::string CurveHeaderLine(std::size_t number, const CurveAccount &curve)
 {
-    return CurveName(number, curve.colourIndex) + ": v0 = " + curve.v0Text + ", k = " + curve.kText;
+    return CurveName(number, curve.colourIndex, curve.palette) + ": v0 = " + curve.v0Text + ", k = " + curve.kText;
 }
 
 std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,

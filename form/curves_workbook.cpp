@@ -357,9 +357,9 @@ constexpr const char *kStylesXml =
 
 } // namespace
 
-std::string WorkbookSheetName(std::size_t number, std::int32_t curveIndex)
+std::string WorkbookSheetName(std::size_t number, std::int32_t curveIndex, Palette palette)
 {
-    return "Křivka " + std::to_string(number) + " (" + ColourName(curveIndex) + ")";
+    return "Křivka " + std::to_string(number) + " (" + ColourName(curveIndex, palette) + ")";
 }
 
 namespace {
@@ -375,7 +375,7 @@ struct CurveSheet {
 
 CurveSheet CurveSheetOf(std::size_t number, const CurveAccount &c, const CurveSteps &curve, SharedStrings &strings)
 {
-    CurveSheet sheet{WorkbookSheetName(number, c.colourIndex), {}, std::nullopt, {}};
+    CurveSheet sheet{WorkbookSheetName(number, c.colourIndex, c.palette), {}, std::nullopt, {}};
     SheetRows rows(strings);
     HeaderCells(rows, kHeaderRow, std::string("v0,k,") + kResultsHeader);
     const std::optional<Real> v0 = ReadReal(c.v0Text);
@@ -397,7 +397,7 @@ CurveSheet CurveSheetOf(std::size_t number, const CurveAccount &c, const CurveSt
         }
     }
     HeaderCells(rows, kStepHeaderRow, kStepTableHeader);
-    Series series{CurveHeaderLine(number, c), PenColorFor(c.colourIndex), sheet.name, kFirstStepRow - 1, {}, {}};
+    Series series{CurveHeaderLine(number, c), PenColorFor(c.palette, c.colourIndex), sheet.name, kFirstStepRow - 1, {}, {}};
     int row = kFirstStepRow;
     for (const StepRow &r : curve.rows) {
         rows.Integer(0, row, r.step);

@@ -21,17 +21,17 @@
 
 namespace vrh {
 
-// A curve's sheet: its number in the order drawn and its colour's name,
-// "Křivka 1 (černá)". Within a spreadsheet's 31 characters for any number
+// A curve's sheet: its number in the order drawn and its colour's name in
+// the palette it is shown in, "Křivka 1 (černá)". Within a spreadsheet's 31 characters for any number
 // below 10^12, unique by the number, and free of the characters a sheet's
 // name may not hold ([]:*?/\ and the apostrophe).
-std::string WorkbookSheetName(std::size_t number, std::int32_t curveIndex);
+std::string WorkbookSheetName(std::size_t number, std::int32_t curveIndex, Palette palette = Palette::Usual);
 
 // The workbook of the curves shown, in the order drawn, on a picture of the
 // given size: the same curves and steps as the CSV, from StepsOfCurves.
 //
 // First the sheet "Přehled": one scatter chart (lines, no markers) of h
-// against t holding every curve in its pen colour, drawn in order (the
+// against t holding every curve in its pen colour (in its palette), drawn in order (the
 // last on top, as in the picture), each series named as the CSV's header
 // line names the curve ("Křivka 1, černá: v0 = 10, k = 0.008"); with no
 // curve, an empty sheet. Then a sheet per curve (WorkbookSheetName):

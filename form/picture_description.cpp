@@ -2,8 +2,6 @@
 #include "form/picture_description.h"
 
 #include "form/form_texts.h"
-#include "plot/curve_colors.h"
-
 #include <array>
 
 namespace vrh {
@@ -13,6 +11,12 @@ namespace {
 // The names of CurveColorTable's colours, in its order.
 constexpr std::array<const char *, CurveColorTable.size()> kColourNames = {
     "černá", "červená", "zelená", "modrá", "žlutá", "šedá", "fialová", "kaštanová", "purpurová",
+};
+
+// The names of ProjectorColorTable's colours, in its order: the usual
+// hues' names, orange in yellow's place.
+constexpr std::array<const char *, ProjectorColorTable.size()> kProjectorColourNames = {
+    "černá", "červená", "zelená", "modrá", "oranžová", "šedá", "fialová", "kaštanová", "purpurová",
 };
 
 // A curve's sentence after its number and colour: "v0 = 10, k = 0.008; …".
@@ -40,18 +44,20 @@ std::string Account(const CurveAccount &c)
 
 } // namespace
 
-std::string ColourName(std::int32_t curveIndex)
+std::string ColourName(std::int32_t curveIndex, Palette palette)
 {
-    const Rgb colour = PenColorFor(curveIndex);
-    for (std::size_t i = 0; i < CurveColorTable.size(); ++i)
-        if (CurveColorTable[i] == colour)
-            return kColourNames[i];
-    return kColourNames[0];
+    const std::array<Rgb, 9> &table = CurveColors(palette);
+    const auto &names = palette == Palette::Projector ? kProjectorColourNames : kColourNames;
+    const Rgb colour = PenColorFor(palette, curveIndex);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i] == colour)
+            return names[i];
+    return names[0];
 }
 
-std::string CurveName(std::size_t number, std::int32_t curveIndex)
+std::string CurveName(std::size_t number, std::int32_t curveIndex, Palette palette)
 {
-    return "Křivka " + std::to_string(number) + ", " + ColourName(curveIndex);
+    return "Křivka " + std::to_string(number) + ", " + ColourName(curveIndex, palette);
 }
 
 std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &curves)
@@ -68,10 +74,10 @@ std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &cur
         std::size_t last = first;
         while (last + 1 < curves.size() && Account(curves[last + 1]) == account)
             ++last;
-        const std::string colour = ColourName(curves[last].colourIndex);
+        const std::string colour = ColourName(curves[last].colourIndex, curves[last].palette);
         const std::size_t count = last - first + 1;
         if (count == 1)
-            lines.push_back(CurveName(first + 1, curves[last].colourIndex) + ": " + account);
+            lines.push_back(CurveName(first + 1, curves[last].colourIndex, curves[last].palette) + ": " + account);
         else
             lines.push_back("Křivka " + std::to_string(first + 1) + "–" + std::to_string(last + 1) + ", " + colour +
                             ", nakreslena " + std::to_string(count) + "×: " + account);

@@ -112,7 +112,7 @@ const StepRow &Probe::MarkedRow() const
 
 Rgb Probe::MarkedColour() const
 {
-    return PenColorFor(curves()[mark_->curve].colourIndex);
+    return PenColorFor(curves()[mark_->curve].palette, curves()[mark_->curve].colourIndex);
 }
 
 std::string Probe::Readout() const
@@ -121,7 +121,7 @@ std::string Probe::Readout() const
         return {};
     const CurveSteps &curve = curves()[mark_->curve];
     const StepRow &row = MarkedRow();
-    std::string text = CurveName(curve.number, curve.colourIndex) + ": t = " + ShownNumber(row.t) + " s, h = " +
+    std::string text = CurveName(curve.number, curve.colourIndex, curve.palette) + ": t = " + ShownNumber(row.t) + " s, h = " +
                        ShownNumber(row.h) + " m, v = " + ShownNumber(row.v) + " m/s";
     if (row.point.y < 0)
         text += " (nad horním okrajem obrázku)";

@@ -55,14 +55,14 @@ void ThrowForm::Draw(FormView &view)
     view.ShowResult(FormView::Result::TopHeight, hMaxText);
     const std::int32_t colourIndex = curveIndex_;
     curvesShown_.push_back({colourIndex, view.FieldText(Field::V0), view.FieldText(Field::K),
-                            SummarizeCurve(*v0, *k, results, geometry, surface.controlWidth()), {}});
+                            SummarizeCurve(*v0, *k, results, geometry, surface.controlWidth()), {}, palette_});
     // The drawing counts on even when it ends by an error: the next curve
     // takes a further colour either way.
     curveIndex_ = NextCurveIndex(curveIndex_);
     // The picture shows the very text that the h_max label now shows.
     const PictureRefresh refresh(view);
     try {
-        DrawPlot(surface, PenColorFor(colourIndex), *v0, *k, results, geometry, hMaxText);
+        DrawPlot(surface, PenColorFor(palette_, colourIndex), *v0, *k, results, geometry, hMaxText);
     } catch (...) {
         curvesShown_.back().errorText = ErrorBoxText(std::current_exception());
         view.DescribePicture(PictureDescription(curvesShown_));
@@ -108,6 +108,39 @@ void ThrowForm::Erase(FormView &view)
     view.EnterField(FormView::Field::V0);
     view.ClearField(FormView::Field::V0);
     curveIndex_ = 0;
+}
+
+void ThrowForm::SetPalette(FormView &view, Palette palette)
+{
+    if (palette == palette_)
+        return;
+    palette_ = palette;
+    PlotSurface &surface = view.Picture();
+    if (!curvesShown_.empty()) {
+        const PictureRefresh refresh(view);
+        ErasePlot(surface, view.OuterWidth(), view.OuterHeight());
+        surface.setPenWidth(1);
+        const PlotGeometry geometry = GeometryForControl(surface.controlWidth(), surface.controlHeight());
+        for (CurveAccount &curve : curvesShown_) {
+            curve.palette = palette_;
+            // Every curve shown has been read and computed once, so both read
+            // again and ComputeThrow gives what it gave then.
+            const std::optional<Real> v0 = ReadReal(curve.v0Text);
+            const std::optional<Real> k = ReadReal(curve.kText);
+            if (!v0 || !k)
+                continue;
+            try {
+                const ThrowResults results = ComputeThrow(*v0);
+                DrawPlot(surface, PenColorFor(palette_, curve.colourIndex), *v0, *k, results, geometry,
+                         FormatResult(results.h_max));
+            } catch (...) {
+                // The same error as when it was first drawn; its account
+                // already tells it.
+            }
+        }
+    }
+    view.DescribePicture(PictureDescription(curvesShown_));
+    view.CurvesChanged(curvesShown_);
 }
 
 } // namespace vrh

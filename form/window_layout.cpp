@@ -6,6 +6,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace vrh {
 namespace {
@@ -39,8 +40,14 @@ constexpr std::int32_t kPhoneButtonHeight = 40;
 // the legend, the fields one below the other, the results, the buttons in
 // two rows, the picture below across the width. Sideways: the same in a
 // column left of the picture, the fields and the results side by side.
-constexpr std::array<ControlLayout, 20> kMainControls = {{
+constexpr std::array<ControlLayout, 22> kMainControls = {{
     {.name = "aboutMenuItem", .kind = K::MenuItem, .text = "O programu"},
+    // After "O programu", which keeps its place in the bar.
+    {.name = "viewMenu", .kind = K::MenuItem, .text = "Zobrazení"},
+    // On by itself where the system asks for strong contrast: the Windows
+    // high-contrast colours (forced colours) or a contrast setting.
+    {.name = "projectorMenuItem", .kind = K::MenuItem, .text = "Pro projektor", .menu = "viewMenu",
+     .checkable = true, .pageMedia = "(forced-colors: active), (prefers-contrast: more)"},
     {.name = "titleLabel", .kind = K::Label, .left = 224, .top = 0,
      .text = "Vrh svisle vzhůru bez odporu prostředí a s odporem prostředí", .fontPixels = 19, .colour = kBlue,
      .background = kSilver, .upright = {.left = 8, .top = 6, .width = kUprightWidth - 16},
@@ -157,6 +164,15 @@ const ControlLayout &ControlNamed(const WindowLayout &window, const std::string 
         if (name == control.name)
             return control;
     throw std::out_of_range("no control named " + name + " in " + window.name);
+}
+
+bool OpensMenu(const WindowLayout &window, const ControlLayout &row)
+{
+    if (row.kind != ControlKind::MenuItem || row.menu[0] != '\0')
+        return false;
+    return std::any_of(window.controls.begin(), window.controls.end(), [&row](const ControlLayout &item) {
+        return item.kind == ControlKind::MenuItem && std::string_view(item.menu) == row.name;
+    });
 }
 
 double WindowScaleFor(std::int32_t availableWidth, std::int32_t availableHeight)

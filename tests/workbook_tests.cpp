@@ -399,7 +399,7 @@ TEST(CurvesWorkbook, ChartsAndParts)
                 continue;
             const std::string colour = Between(overview, at, "<a:srgbClr val=\"", "\"", &at);
             char hex[8];
-            std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(PenColorFor(curves[i].colourIndex) & 0xFFFFFF));
+            std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(PenColorFor(curves[i].palette, curves[i].colourIndex) & 0xFFFFFF));
             EXPECT_EQ(colour, hex) << i;
             const std::string sheet = "'" + book.sheetNames[i + 1] + "'!";
             const std::string last = std::to_string(4 + steps[i].rows.size());

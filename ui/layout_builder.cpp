@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
@@ -98,8 +99,18 @@ void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client)
     for (const ControlLayout &row : layout.controls) {
         if (row.kind == ControlKind::MenuItem) {
             auto *main = qobject_cast<QMainWindow *>(window);
-            QAction *action = main->menuBar()->addAction(QString::fromUtf8(row.text));
+            if (OpensMenu(layout, row)) {
+                QMenu *menu = main->menuBar()->addMenu(QString::fromUtf8(row.text));
+                menu->setObjectName(QString::fromUtf8(row.name));
+                continue;
+            }
+            // A menu's rows follow the menu bar's item that opens it.
+            QWidget *in = row.menu[0] != '\0' ? main->menuBar()->findChild<QMenu *>(QString::fromUtf8(row.menu))
+                                               : static_cast<QWidget *>(main->menuBar());
+            QAction *action = new QAction(QString::fromUtf8(row.text), in);
             action->setObjectName(QString::fromUtf8(row.name));
+            action->setCheckable(row.checkable);
+            in->addAction(action);
             continue;
         }
         QWidget *widget = MakeControl(row, client);
@@ -116,8 +127,11 @@ void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client)
 void FitControls(const WindowLayout &layout, QWidget *window, QWidget *client, const WindowScale &scale)
 {
     window->setFont(scale.Font(layout.fontPixels));
-    if (auto *main = qobject_cast<QMainWindow *>(window))
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
         main->menuBar()->setFont(scale.Font(layout.fontPixels));
+        for (QMenu *menu : main->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+            menu->setFont(scale.Font(layout.fontPixels));
+    }
     client->setMinimumSize(scale(QSize(layout.content.width, layout.content.height)));
     for (const ControlLayout &row : layout.controls)
         if (row.kind != ControlKind::MenuItem)
