@@ -149,16 +149,19 @@ TEST(WorkbookSheetName, NamedAfterTheCurveWithinTheLimits)
         std::size_t number;
         std::int32_t curveIndex;
         const char *name;
+        Palette palette = Palette::Usual;
     };
     const Case cases[] = {
         {"FirstCurveBlack", 1, 0, "Křivka 1 (černá)"},
+        {"YellowInTheUsualPalette", 3, 4, "Křivka 3 (žlutá)"},
+        {"OrangeOnAProjector", 3, 4, "Křivka 3 (oranžová)", Palette::Projector},
         {"TenthCurveFuchsia", 10, 8, "Křivka 10 (purpurová)"},
         {"TheCounterPastTheColoursIsBlack", 11, 9, "Křivka 11 (černá)"},
         {"ALongName", 123, 7, "Křivka 123 (kaštanová)"},
         {"TheLargest32BitCount", 4'294'967'295u, 8, "Křivka 4294967295 (purpurová)"},
     };
     for (const Case &c : cases) {
-        const std::string name = WorkbookSheetName(c.number, c.curveIndex);
+        const std::string name = WorkbookSheetName(c.number, c.curveIndex, c.palette);
         EXPECT_EQ(name, c.name) << c.scenario;
         EXPECT_LE(Characters(name), 31u) << c.scenario;
         EXPECT_EQ(name.find_first_of("[]:*?/\\'"), std::string::npos) << c.scenario;
@@ -236,13 +239,14 @@ struct Input {
     std::int32_t colourIndex;
     const char *v0;
     const char *k;
+    Palette palette = Palette::Usual;
 };
 
 std::vector<CurveAccount> Accounts(const std::vector<Input> &inputs)
 {
     std::vector<CurveAccount> curves;
     for (const Input &input : inputs)
-        curves.push_back({input.colourIndex, input.v0, input.k, {}, {}});
+        curves.push_back({input.colourIndex, input.v0, input.k, {}, {}, input.palette});
     return curves;
 }
 
@@ -363,6 +367,7 @@ TEST(CurvesWorkbook, ChartsAndParts)
         {"Reference", {kReference}},
         {"FourCurves", {kReference, kNoResistance, kErrorMidCurve, kStrong}},
         {"ErrorBeforeTheFirstPoint", {{0, "0", "0.008"}, kReference}},
+        {"OnAProjector", {{0, "10", "0.008", Palette::Projector}, {4, "10", "0.1", Palette::Projector}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.scenario);
