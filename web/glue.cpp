@@ -5,6 +5,7 @@
 // shows what it asks for.
 #include "form/curves_csv.h"
 #include "form/curves_link.h"
+#include "form/curves_workbook.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
 #include "form/probe.h"
@@ -122,12 +123,13 @@ EM_JS(void, vrh_js_show_readout, (const char *text, double *size), {
 // The readout's box at (left, top) CSS pixels from the canvas's corner.
 EM_JS(void, vrh_js_place_readout, (double left, double top), { VrhProbe.placeReadout(left, top); });
 
-// The menu's deeds: a text downloaded as a file, the picture (R, G, B, A
-// bytes) downloaded as PNG under a name or, without one, copied, and a text
-// or the page's address with a link copied, where the browser lets a page
-// write to the clipboard.
-EM_JS(void, vrh_js_download_text, (const char *name, const char *text, int length),
-      { VrhProbe.downloadText(UTF8ToString(name), HEAPU8.slice(text, text + length)); });
+// The menu's deeds: a file's bytes downloaded under its name and media type,
+// the picture (R, G, B, A bytes) downloaded as PNG under a name or, without
+// one, copied, and a text or the page's address with a link copied, where
+// the browser lets a page write to the clipboard.
+EM_JS(void, vrh_js_download_file, (const char *name, const char *type, const char *bytes, int length), {
+    VrhProbe.downloadFile(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(bytes, bytes + length));
+});
 EM_JS(void, vrh_js_give_picture, (const char *name, const std::uint32_t *pixels, int width, int height), {
     const bytes = new Uint8ClampedArray(HEAPU8.slice(pixels, pixels + width * height * 4).buffer);
     VrhProbe.givePicture(name ? UTF8ToString(name) : null, bytes, width, height);
@@ -632,11 +634,12 @@ EMSCRIPTEN_KEEPALIVE int vrh_probe_key(const char *key, int jump)
     return 1;
 }
 
-// The context menu's items, "\n" between them: save data, save picture, copy
-// picture, copy data, copy link.
+// The context menu's items, "\n" between them: save data, save workbook,
+// save picture, copy picture, copy data, copy link.
 EMSCRIPTEN_KEEPALIVE const char *vrh_menu_texts()
 {
-    static const std::string texts = std::string(vrh::kSaveDataItem) + "\n" + vrh::kSavePictureItem + "\n" +
+    static const std::string texts = std::string(vrh::kSaveDataItem) + "\n" + vrh::kSaveWorkbookItem + "\n" +
+                                     vrh::kSavePictureItem + "\n" +
                                      vrh::kCopyPictureItem + "\n" + vrh::kCopyDataItem + "\n" +
                                      vrh::kCopyLinkItem;
     return texts.c_str();
@@ -659,19 +662,25 @@ EMSCRIPTEN_KEEPALIVE void vrh_menu_action(int item)
         switch (item) {
         case 0: {
             const std::string csv = vrh::CurvesCsvFile(curves, width, height);
-            vrh_js_download_text(vrh::kDataFileName, csv.data(), static_cast<int>(csv.size()));
+            vrh_js_download_file(vrh::kDataFileName, vrh::kDataMediaType, csv.data(), static_cast<int>(csv.size()));
             break;
         }
-        case 1:
-        case 2: {
+        case 1: {
+            const std::string workbook = vrh::CurvesWorkbook(curves, width, height);
+            vrh_js_download_file(vrh::kWorkbookFileName, vrh::kWorkbookMediaType, workbook.data(),
+                                 static_cast<int>(workbook.size()));
+            break;
+        }
+        case 2:
+        case 3: {
             std::int32_t w, h;
             const std::vector<std::uint32_t> &pixels = view.PlainPicture(w, h);
             if (!pixels.empty())
-                vrh_js_give_picture(item == 1 ? vrh::kPictureFileName : nullptr, pixels.data(), w, h);
+                vrh_js_give_picture(item == 2 ? vrh::kPictureFileName : nullptr, pixels.data(), w, h);
             break;
         }
-        case 3: vrh_js_copy_text(vrh::CurvesCsv(curves, width, height).c_str()); break;
-        case 4: vrh_js_copy_link(vrh::CurvesLink(curves, view.form().palette()).c_str()); break;
+        case 4: vrh_js_copy_text(vrh::CurvesCsv(curves, width, height).c_str()); break;
+        case 5: vrh_js_copy_link(vrh::CurvesLink(curves, view.form().palette()).c_str()); break;
         default: break;
         }
     });

@@ -89,8 +89,8 @@ const VrhProbe = (() => {
     const state = module._vrh_menu_state();
     const curves = (state & 1) !== 0;
     const picture = (state & 2) !== 0;
-    // Save data, save picture, copy picture, copy data, copy link.
-    const can = [curves, picture, picture && clipboardPicture(), curves && clipboardText(),
+    // Save data, save workbook, save picture, copy picture, copy data, copy link.
+    const can = [curves, curves, picture, picture && clipboardPicture(), curves && clipboardText(),
       curves && clipboardText()];
     menuItems.forEach((item, i) => { item.disabled = !can[i]; });
     returnFocus = document.activeElement;
@@ -149,9 +149,10 @@ const VrhProbe = (() => {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
-  // The module's bytes as they are (a byte order mark included).
-  function downloadText(name, bytes) {
-    download(name, new Blob([bytes], { type: "text/csv;charset=utf-8" }));
+  // The module's bytes as they are (a byte order mark included), of the
+  // media type the module names.
+  function downloadFile(name, type, bytes) {
+    download(name, new Blob([bytes], { type }));
   }
 
   // The picture's bytes as PNG: downloaded under the name, or copied.
@@ -219,5 +220,5 @@ const VrhProbe = (() => {
     if (openingLink.length > 1) module.ccall("vrh_open_link", null, ["string"], [openingLink]);
   }
 
-  return { showReadout, placeReadout, setLink, downloadText, givePicture, copyText, copyLink, start };
+  return { showReadout, placeReadout, setLink, downloadFile, givePicture, copyText, copyLink, start };
 })();
