@@ -19,7 +19,7 @@
 #include "throw/throw.h"
 
 #include <algorithm>
-#include <map>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -58,6 +58,26 @@ constexpr std::int64_t kEmuPerPixel = 9525; // DrawingML's English Metric Units,
 // A line of 1.5 points, in DrawingML's English Metric Units.
 constexpr int kSeriesLineWidth = 19050;
 
+// The parts are made of many short pieces: appended one after another into
+// one text, in a call of their own (a chain of std::string's + would be
+// inlined at every link, several times the code in the page's module).
+using Pieces = std::initializer_list<std::string_view>;
+
+void Put(std::string &out, Pieces pieces)
+{
+    for (const std::string_view piece : pieces)
+        out.append(piece.data(), piece.size());
+}
+
+std::string Joined(Pieces pieces)
+{
+    std::string out;
+    Put(out, pieces);
+    return out;
+}
+
+std::string Number(std::int64_t n) { return std::to_string(n); }
+
 std::string Escaped(std::string_view text)
 {
     std::string out;
@@ -85,31 +105,32 @@ std::optional<std::string> NumberText(Real x)
 
 std::string ColumnName(int column) { return std::string(1, static_cast<char>('A' + column)); }
 
-std::string CellName(int column, int row) { return ColumnName(column) + std::to_string(row); }
-
-// The texts of the whole workbook, each once (sharedStrings.xml).
+// The texts of the whole workbook, each once (sharedStrings.xml): a few
+// dozen at most (the headers and the errors' texts).
 class SharedStrings {
 public:
     std::size_t Index(const std::string &text)
     {
         ++uses_;
-        const auto [it, added] = index_.try_emplace(text, texts_.size());
-        if (added)
-            texts_.push_back(text);
-        return it->second;
+        const auto it = std::find(texts_.begin(), texts_.end(), text);
+        if (it != texts_.end())
+            return static_cast<std::size_t>(it - texts_.begin());
+        texts_.push_back(text);
+        return texts_.size() - 1;
     }
 
     std::string Xml() const
     {
-        std::string xml = std::string(kXmlDeclaration) + "<sst xmlns=\"" + kMainNamespace + "\" count=\"" +
-                          std::to_string(uses_) + "\" uniqueCount=\"" + std::to_string(texts_.size()) + "\">";
+        std::string xml = Joined({kXmlDeclaration, "<sst xmlns=\"", kMainNamespace, "\" count=\"",
+                                  Number(static_cast<std::int64_t>(uses_)), "\" uniqueCount=\"",
+                                  Number(static_cast<std::int64_t>(texts_.size())), "\">"});
         for (const std::string &text : texts_)
-            xml += "<si><t xml:space=\"preserve\">" + Escaped(text) + "</t></si>";
-        return xml + "</sst>";
+            Put(xml, {"<si><t xml:space=\"preserve\">", Escaped(text), "</t></si>"});
+        Put(xml, {"</sst>"});
+        return xml;
     }
 
 private:
-    std::map<std::string, std::size_t> index_;
     std::vector<std::string> texts_;
     std::size_t uses_ = 0;
 };
@@ -122,50 +143,48 @@ public:
     void Text(int column, int row, const std::string &text, Style style = kPlain)
     {
         Cell(column, row, style);
-        xml_ += " t=\"s\"><v>" + std::to_string(strings_.Index(text)) + "</v></c>";
+        Put(xml_, {" t=\"s\"><v>", Number(static_cast<std::int64_t>(strings_.Index(text))), "</v></c>"});
     }
 
-    void Number(int column, int row, Real value, Style style = kPlain)
+    void Value(int column, int row, Real value, Style style = kPlain)
     {
         const std::optional<std::string> text = NumberText(value);
         if (!text)
             return;
         Cell(column, row, style);
-        xml_ += "><v>" + *text + "</v></c>";
+        Put(xml_, {"><v>", *text, "</v></c>"});
     }
 
     void Integer(int column, int row, std::int64_t value)
     {
         Cell(column, row, kPlain);
-        xml_ += "><v>" + std::to_string(value) + "</v></c>";
+        Put(xml_, {"><v>", Number(value), "</v></c>"});
     }
 
     // The <sheetData> element.
     std::string Xml()
     {
         CloseRow();
-        return "<sheetData>" + xml_ + "</sheetData>";
+        return Joined({"<sheetData>", xml_, "</sheetData>"});
     }
-
-    int lastRow() const { return row_; }
 
 private:
     void Cell(int column, int row, Style style)
     {
         if (row != row_) {
             CloseRow();
-            xml_ += "<row r=\"" + std::to_string(row) + "\">";
+            Put(xml_, {"<row r=\"", Number(row), "\">"});
             row_ = row;
         }
-        xml_ += "<c r=\"" + CellName(column, row) + "\"";
+        Put(xml_, {"<c r=\"", ColumnName(column), Number(row), "\""});
         if (style != kPlain)
-            xml_ += " s=\"" + std::to_string(static_cast<int>(style)) + "\"";
+            Put(xml_, {" s=\"", Number(style), "\""});
     }
 
     void CloseRow()
     {
         if (row_ != 0)
-            xml_ += "</row>";
+            Put(xml_, {"</row>"});
     }
 
     SharedStrings &strings_;
@@ -198,20 +217,25 @@ struct Series {
     std::vector<std::string> t, h; // the cells' texts, "" where empty
 };
 
-std::string NumberCache(const std::vector<std::string> &values)
+void PutNumberCache(std::string &xml, const std::vector<std::string> &values)
 {
-    std::string xml = "<c:numCache><c:formatCode>General</c:formatCode><c:ptCount val=\"" +
-                      std::to_string(values.size()) + "\"/>";
+    Put(xml, {"<c:numCache><c:formatCode>General</c:formatCode><c:ptCount val=\"",
+              Number(static_cast<std::int64_t>(values.size())), "\"/>"});
     for (std::size_t i = 0; i < values.size(); ++i)
         if (!values[i].empty())
-            xml += "<c:pt idx=\"" + std::to_string(i) + "\"><c:v>" + values[i] + "</c:v></c:pt>";
-    return xml + "</c:numCache>";
+            Put(xml, {"<c:pt idx=\"", Number(static_cast<std::int64_t>(i)), "\"><c:v>", values[i], "</c:v></c:pt>"});
+    Put(xml, {"</c:numCache>"});
 }
 
-std::string RangeOf(const Series &s, int column)
+// A series' values of t (column B) or h (D): the range, and the cache.
+void PutValues(std::string &xml, const char *element, const Series &s, int column,
+               const std::vector<std::string> &values)
 {
-    const std::string c = "$" + ColumnName(column) + "$";
-    return "'" + s.sheet + "'!" + c + std::to_string(kFirstStepRow) + ":" + c + std::to_string(s.lastRow);
+    const std::string c = Joined({"$", ColumnName(column), "$"});
+    Put(xml, {"<c:", element, "><c:numRef><c:f>",
+              Escaped(Joined({"'", s.sheet, "'!", c, Number(kFirstStepRow), ":", c, Number(s.lastRow)})), "</c:f>"});
+    PutNumberCache(xml, values);
+    Put(xml, {"</c:numRef></c:", element, ">"});
 }
 
 std::string ColourHex(Rgb colour)
@@ -223,9 +247,9 @@ std::string ColourHex(Rgb colour)
     return hex;
 }
 
-std::string RichText(const std::string &text)
+void PutRichText(std::string &xml, std::string_view text)
 {
-    return "<c:tx><c:rich><a:bodyPr/><a:p><a:r><a:t>" + Escaped(text) + "</a:t></a:r></a:p></c:rich></c:tx>";
+    Put(xml, {"<c:tx><c:rich><a:bodyPr/><a:p><a:r><a:t>", Escaped(text), "</a:t></a:r></a:p></c:rich></c:tx>"});
 }
 
 // The picture's frame for a chart: time from 0 to t_flight at the right
@@ -253,17 +277,18 @@ std::optional<std::uint64_t> Larger(const std::optional<std::uint64_t> &a, const
     return std::max(*a, *b);
 }
 
-std::string ValueAxis(int id, int crossing, const char *position, const char *title,
-                      const std::optional<std::uint64_t> &max)
+void PutValueAxis(std::string &xml, int id, int crossing, const char *position, const char *title,
+                  const std::optional<std::uint64_t> &max)
 {
-    return "<c:valAx><c:axId val=\"" + std::to_string(id) + "\"/><c:scaling><c:orientation val=\"minMax\"/>" +
-           (max ? "<c:max val=\"" + ShortestDoubleText(DoubleFromBits(*max)) + "\"/><c:min val=\"0\"/>"
-               : "") + "</c:scaling><c:delete val=\"0\"/><c:axPos val=\"" +
-           position + "\"/><c:title>" + RichText(title) +
-           "<c:overlay val=\"0\"/></c:title><c:numFmt formatCode=\"General\" sourceLinked=\"0\"/>"
-           "<c:majorTickMark val=\"out\"/><c:minorTickMark val=\"none\"/><c:tickLblPos val=\"nextTo\"/>"
-           "<c:crossAx val=\"" +
-           std::to_string(crossing) + "\"/><c:crosses val=\"autoZero\"/><c:crossBetween val=\"midCat\"/></c:valAx>";
+    Put(xml, {"<c:valAx><c:axId val=\"", Number(id), "\"/><c:scaling><c:orientation val=\"minMax\"/>"});
+    if (max)
+        Put(xml, {"<c:max val=\"", ShortestDoubleText(DoubleFromBits(*max)), "\"/><c:min val=\"0\"/>"});
+    Put(xml, {"</c:scaling><c:delete val=\"0\"/><c:axPos val=\"", position, "\"/><c:title>"});
+    PutRichText(xml, title);
+    Put(xml, {"<c:overlay val=\"0\"/></c:title><c:numFmt formatCode=\"General\" sourceLinked=\"0\"/>"
+              "<c:majorTickMark val=\"out\"/><c:minorTickMark val=\"none\"/><c:tickLblPos val=\"nextTo\"/>"
+              "<c:crossAx val=\"",
+              Number(crossing), "\"/><c:crosses val=\"autoZero\"/><c:crossBetween val=\"midCat\"/></c:valAx>"});
 }
 
 // A chart part: the series as lines in their colours, time along the
@@ -271,76 +296,76 @@ std::string ValueAxis(int id, int crossing, const char *position, const char *ti
 // when there is one, else with a legend.
 std::string ChartXml(const std::vector<Series> &series, const Frame &frame, const std::string &title)
 {
-    std::string xml = std::string(kXmlDeclaration) + "<c:chartSpace xmlns:c=\"" + kChartNamespace +
-                      "\" xmlns:a=\"" + kDrawingNamespace + "\" xmlns:r=\"" + kRelationshipsNamespace +
-                      "\"><c:roundedCorners val=\"0\"/><c:chart>";
-    if (title.empty())
-        xml += "<c:autoTitleDeleted val=\"1\"/>";
-    else
-        xml += "<c:title>" + RichText(title) + "<c:overlay val=\"0\"/></c:title><c:autoTitleDeleted val=\"0\"/>";
-    xml += "<c:plotArea><c:layout/><c:scatterChart><c:scatterStyle val=\"lineMarker\"/><c:varyColors val=\"0\"/>";
+    std::string xml = Joined({kXmlDeclaration, "<c:chartSpace xmlns:c=\"", kChartNamespace, "\" xmlns:a=\"",
+                              kDrawingNamespace, "\" xmlns:r=\"", kRelationshipsNamespace,
+                              "\"><c:roundedCorners val=\"0\"/><c:chart>"});
+    if (title.empty()) {
+        Put(xml, {"<c:autoTitleDeleted val=\"1\"/>"});
+    } else {
+        Put(xml, {"<c:title>"});
+        PutRichText(xml, title);
+        Put(xml, {"<c:overlay val=\"0\"/></c:title><c:autoTitleDeleted val=\"0\"/>"});
+    }
+    Put(xml, {"<c:plotArea><c:layout/><c:scatterChart><c:scatterStyle val=\"lineMarker\"/><c:varyColors val=\"0\"/>"});
     for (std::size_t i = 0; i < series.size(); ++i) {
         const Series &s = series[i];
-        xml += "<c:ser><c:idx val=\"" + std::to_string(i) + "\"/><c:order val=\"" + std::to_string(i) +
-               "\"/><c:tx><c:v>" + Escaped(s.name) + "</c:v></c:tx><c:spPr><a:ln w=\"" +
-               std::to_string(kSeriesLineWidth) + "\" cap=\"rnd\"><a:solidFill><a:srgbClr val=\"" +
-               ColourHex(s.colour) + "\"/></a:solidFill><a:round/></a:ln></c:spPr>"
-               "<c:marker><c:symbol val=\"none\"/></c:marker><c:xVal><c:numRef><c:f>" +
-               Escaped(RangeOf(s, 1)) + "</c:f>" + NumberCache(s.t) + "</c:numRef></c:xVal><c:yVal><c:numRef><c:f>" +
-               Escaped(RangeOf(s, 3)) + "</c:f>" + NumberCache(s.h) +
-               "</c:numRef></c:yVal><c:smooth val=\"0\"/></c:ser>";
+        const std::string n = Number(static_cast<std::int64_t>(i));
+        Put(xml, {"<c:ser><c:idx val=\"", n, "\"/><c:order val=\"", n, "\"/><c:tx><c:v>", Escaped(s.name),
+                  "</c:v></c:tx><c:spPr><a:ln w=\"", Number(kSeriesLineWidth),
+                  "\" cap=\"rnd\"><a:solidFill><a:srgbClr val=\"", ColourHex(s.colour),
+                  "\"/></a:solidFill><a:round/></a:ln></c:spPr><c:marker><c:symbol val=\"none\"/></c:marker>"});
+        PutValues(xml, "xVal", s, 1, s.t);
+        PutValues(xml, "yVal", s, 3, s.h);
+        Put(xml, {"<c:smooth val=\"0\"/></c:ser>"});
     }
-    xml += "<c:axId val=\"1\"/><c:axId val=\"2\"/></c:scatterChart>" +
-           ValueAxis(1, 2, "b", kTimeAxisTitle, frame.tMax) + ValueAxis(2, 1, "l", kHeightAxisTitle, frame.hMax) +
-           "</c:plotArea>";
+    Put(xml, {"<c:axId val=\"1\"/><c:axId val=\"2\"/></c:scatterChart>"});
+    PutValueAxis(xml, 1, 2, "b", kTimeAxisTitle, frame.tMax);
+    PutValueAxis(xml, 2, 1, "l", kHeightAxisTitle, frame.hMax);
+    Put(xml, {"</c:plotArea>"});
     if (title.empty())
-        xml += "<c:legend><c:legendPos val=\"b\"/><c:overlay val=\"0\"/></c:legend>";
-    return xml + "<c:plotVisOnly val=\"1\"/><c:dispBlanksAs val=\"gap\"/></c:chart></c:chartSpace>";
-}
-
-std::string Marker(const char *element, int column, int row)
-{
-    return std::string("<xdr:") + element + "><xdr:col>" + std::to_string(column) +
-           "</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>" + std::to_string(row) +
-           "</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:" + element + ">";
+        Put(xml, {"<c:legend><c:legendPos val=\"b\"/><c:overlay val=\"0\"/></c:legend>"});
+    Put(xml, {"<c:plotVisOnly val=\"1\"/><c:dispBlanksAs val=\"gap\"/></c:chart></c:chartSpace>"});
+    return xml;
 }
 
 // A drawing part holding one chart (its relationship rId1).
 std::string DrawingXml(const Anchor &at, std::size_t chartNumber)
 {
-    return std::string(kXmlDeclaration) +
-           "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
-           "xmlns:a=\"" +
-           kDrawingNamespace + "\"><xdr:oneCellAnchor>" + Marker("from", at.column, at.row) + "<xdr:ext cx=\"" +
-           std::to_string(kPictureWidth * kEmuPerPixel) + "\" cy=\"" + std::to_string(kPictureHeight * kEmuPerPixel) +
-           "\"/>" +
-           "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"2\" name=\"Graf " +
-           std::to_string(chartNumber) +
-           "\"/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><xdr:xfrm><a:off x=\"0\" y=\"0\"/>"
-           "<a:ext cx=\"0\" cy=\"0\"/></xdr:xfrm><a:graphic><a:graphicData "
-           "uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"><c:chart xmlns:c=\"" +
-           kChartNamespace + "\" xmlns:r=\"" + kRelationshipsNamespace +
-           "\" r:id=\"rId1\"/></a:graphicData></a:graphic></xdr:graphicFrame><xdr:clientData/>"
-           "</xdr:oneCellAnchor></xdr:wsDr>";
+    return Joined({kXmlDeclaration,
+                   "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
+                   "xmlns:a=\"",
+                   kDrawingNamespace, "\"><xdr:oneCellAnchor><xdr:from><xdr:col>", Number(at.column),
+                   "</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>", Number(at.row),
+                   "</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:ext cx=\"",
+                   Number(kPictureWidth * kEmuPerPixel), "\" cy=\"", Number(kPictureHeight * kEmuPerPixel),
+                   "\"/><xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"2\" name=\"Graf ",
+                   Number(static_cast<std::int64_t>(chartNumber)),
+                   "\"/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><xdr:xfrm><a:off x=\"0\" y=\"0\"/>"
+                   "<a:ext cx=\"0\" cy=\"0\"/></xdr:xfrm><a:graphic><a:graphicData "
+                   "uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"><c:chart xmlns:c=\"",
+                   kChartNamespace, "\" xmlns:r=\"", kRelationshipsNamespace,
+                   "\" r:id=\"rId1\"/></a:graphicData></a:graphic></xdr:graphicFrame><xdr:clientData/>"
+                   "</xdr:oneCellAnchor></xdr:wsDr>"});
 }
 
 std::string Relationships(const std::vector<std::pair<std::string, std::string>> &typeAndTarget)
 {
-    std::string xml = std::string(kXmlDeclaration) +
-                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    std::string xml = Joined(
+        {kXmlDeclaration, "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"});
     for (std::size_t i = 0; i < typeAndTarget.size(); ++i)
-        xml += "<Relationship Id=\"rId" + std::to_string(i + 1) + "\" Type=\"" + kRelationshipType +
-               typeAndTarget[i].first + "\" Target=\"" + typeAndTarget[i].second + "\"/>";
-    return xml + "</Relationships>";
+        Put(xml, {"<Relationship Id=\"rId", Number(static_cast<std::int64_t>(i + 1)), "\" Type=\"", kRelationshipType,
+                  typeAndTarget[i].first, "\" Target=\"", typeAndTarget[i].second, "\"/>"});
+    Put(xml, {"</Relationships>"});
+    return xml;
 }
 
 std::string SheetXml(const std::string &sheetData, bool first, bool withDrawing, bool wideColumns)
 {
-    return std::string(kXmlDeclaration) + "<worksheet xmlns=\"" + kMainNamespace + "\" xmlns:r=\"" +
-           kRelationshipsNamespace + "\"><sheetViews><sheetView" + (first ? " tabSelected=\"1\"" : "") +
-           " workbookViewId=\"0\"/></sheetViews>" +
-           (wideColumns ? "<cols><col min=\"1\" max=\"6\" width=\"20\" customWidth=\"1\"/></cols>" : "") +
-           sheetData + (withDrawing ? "<drawing r:id=\"rId1\"/>" : "") + "</worksheet>";
+    return Joined({kXmlDeclaration, "<worksheet xmlns=\"", kMainNamespace, "\" xmlns:r=\"", kRelationshipsNamespace,
+                   "\"><sheetViews><sheetView", first ? " tabSelected=\"1\"" : "",
+                   " workbookViewId=\"0\"/></sheetViews>",
+                   wideColumns ? "<cols><col min=\"1\" max=\"6\" width=\"20\" customWidth=\"1\"/></cols>" : "",
+                   sheetData, withDrawing ? "<drawing r:id=\"rId1\"/>" : "", "</worksheet>"});
 }
 
 constexpr const char *kStylesXml =
@@ -359,7 +384,7 @@ constexpr const char *kStylesXml =
 
 std::string WorkbookSheetName(std::size_t number, std::int32_t curveIndex, Palette palette)
 {
-    return "Křivka " + std::to_string(number) + " (" + ColourName(curveIndex, palette) + ")";
+    return Joined({"Křivka ", Number(static_cast<std::int64_t>(number)), " (", ColourName(curveIndex, palette), ")"});
 }
 
 namespace {
@@ -377,33 +402,34 @@ CurveSheet CurveSheetOf(std::size_t number, const CurveAccount &c, const CurveSt
 {
     CurveSheet sheet{WorkbookSheetName(number, c.colourIndex, c.palette), {}, std::nullopt, {}};
     SheetRows rows(strings);
-    HeaderCells(rows, kHeaderRow, std::string("v0,k,") + kResultsHeader);
+    HeaderCells(rows, kHeaderRow, Joined({"v0,k,", kResultsHeader}));
     const std::optional<Real> v0 = ReadReal(c.v0Text);
     const std::optional<Real> k = ReadReal(c.kText);
     if (v0 && k) {
-        rows.Number(0, kResultsRow, *v0);
-        rows.Number(1, kResultsRow, *k);
+        rows.Value(0, kResultsRow, *v0);
+        rows.Value(1, kResultsRow, *k);
         try {
             const ThrowResults results = ComputeThrow(*v0);
-            rows.Number(2, kResultsRow, results.t_v, kTwoDecimals);
-            rows.Number(3, kResultsRow, results.h_max, kTwoDecimals);
+            rows.Value(2, kResultsRow, results.t_v, kTwoDecimals);
+            rows.Value(3, kResultsRow, results.h_max, kTwoDecimals);
             sheet.frame = {PositiveBound(results.t_flight), PositiveBound(results.h_scale)};
             if (const std::optional<Top> top = ExactTop(*v0, *k)) {
-                rows.Number(4, kResultsRow, top->t);
-                rows.Number(5, kResultsRow, top->h);
+                rows.Value(4, kResultsRow, top->t);
+                rows.Value(5, kResultsRow, top->h);
             }
         } catch (const ArithmeticError &) {
             // The step rows end with the error's text.
         }
     }
     HeaderCells(rows, kStepHeaderRow, kStepTableHeader);
-    Series series{CurveHeaderLine(number, c), PenColorFor(c.palette, c.colourIndex), sheet.name, kFirstStepRow - 1, {}, {}};
+    Series series{CurveHeaderLine(number, c), PenColorFor(c.palette, c.colourIndex), sheet.name, kFirstStepRow - 1,
+                  {}, {}};
     int row = kFirstStepRow;
     for (const StepRow &r : curve.rows) {
         rows.Integer(0, row, r.step);
-        rows.Number(1, row, r.t);
-        rows.Number(2, row, r.v);
-        rows.Number(3, row, r.h);
+        rows.Value(1, row, r.t);
+        rows.Value(2, row, r.v);
+        rows.Value(3, row, r.h);
         rows.Integer(4, row, r.point.x);
         rows.Integer(5, row, r.point.y);
         series.t.push_back(NumberText(r.t).value_or(""));
@@ -450,52 +476,56 @@ std::string CurvesWorkbook(const std::vector<CurveAccount> &curves, std::int32_t
     const bool overviewChart = !allSeries.empty();
     const std::size_t sheetCount = sheetNames.size();
     // The content types: every part's, the overview's chart first.
-    std::string types = std::string(kXmlDeclaration) +
-                        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package."
-                        "relationships+xml\"/><Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                        "<Override PartName=\"/xl/workbook.xml\" ContentType=\"" +
-                        kContentType + "spreadsheetml.sheet.main+xml\"/><Override PartName=\"/xl/styles.xml\" "
-                        "ContentType=\"" + kContentType + "spreadsheetml.styles+xml\"/><Override "
-                        "PartName=\"/xl/sharedStrings.xml\" ContentType=\"" + kContentType +
-                        "spreadsheetml.sharedStrings+xml\"/>";
+    std::string types = Joined(
+        {kXmlDeclaration, "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package."
+                          "relationships+xml\"/><Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                          "<Override PartName=\"/xl/workbook.xml\" ContentType=\"",
+         kContentType, "spreadsheetml.sheet.main+xml\"/><Override PartName=\"/xl/styles.xml\" ContentType=\"",
+         kContentType, "spreadsheetml.styles+xml\"/><Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"",
+         kContentType, "spreadsheetml.sharedStrings+xml\"/>"});
     for (std::size_t s = 1; s <= sheetCount; ++s)
-        types += "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(s) + ".xml\" ContentType=\"" +
-                 kContentType + "spreadsheetml.worksheet+xml\"/>";
+        Put(types, {"<Override PartName=\"/xl/worksheets/sheet", Number(static_cast<std::int64_t>(s)),
+                    ".xml\" ContentType=\"", kContentType, "spreadsheetml.worksheet+xml\"/>"});
     const std::size_t chartCount = charts.size() + (overviewChart ? 1 : 0);
-    for (std::size_t n = 1; n <= chartCount; ++n)
-        types += "<Override PartName=\"/xl/drawings/drawing" + std::to_string(n) + ".xml\" ContentType=\"" +
-                 kContentType + "drawing+xml\"/><Override PartName=\"/xl/charts/chart" + std::to_string(n) +
-                 ".xml\" ContentType=\"" + kContentType + "drawingml.chart+xml\"/>";
-    zip.Add("[Content_Types].xml", types + "</Types>");
+    for (std::size_t n = 1; n <= chartCount; ++n) {
+        const std::string number = Number(static_cast<std::int64_t>(n));
+        Put(types, {"<Override PartName=\"/xl/drawings/drawing", number, ".xml\" ContentType=\"", kContentType,
+                    "drawing+xml\"/><Override PartName=\"/xl/charts/chart", number, ".xml\" ContentType=\"",
+                    kContentType, "drawingml.chart+xml\"/>"});
+    }
+    Put(types, {"</Types>"});
+    zip.Add("[Content_Types].xml", types);
     zip.Add("_rels/.rels", Relationships({{"officeDocument", "xl/workbook.xml"}}));
 
-    std::string workbook = std::string(kXmlDeclaration) + "<workbook xmlns=\"" + kMainNamespace + "\" xmlns:r=\"" +
-                           kRelationshipsNamespace + "\"><bookViews><workbookView activeTab=\"0\"/></bookViews>"
-                           "<sheets>";
+    std::string workbook = Joined({kXmlDeclaration, "<workbook xmlns=\"", kMainNamespace, "\" xmlns:r=\"",
+                                   kRelationshipsNamespace,
+                                   "\"><bookViews><workbookView activeTab=\"0\"/></bookViews><sheets>"});
     std::vector<std::pair<std::string, std::string>> workbookParts;
     for (std::size_t s = 1; s <= sheetCount; ++s) {
-        workbook += "<sheet name=\"" + Escaped(sheetNames[s - 1]) + "\" sheetId=\"" + std::to_string(s) +
-                    "\" r:id=\"rId" + std::to_string(s) + "\"/>";
-        workbookParts.emplace_back("worksheet", "worksheets/sheet" + std::to_string(s) + ".xml");
+        const std::string number = Number(static_cast<std::int64_t>(s));
+        Put(workbook, {"<sheet name=\"", Escaped(sheetNames[s - 1]), "\" sheetId=\"", number, "\" r:id=\"rId", number,
+                       "\"/>"});
+        workbookParts.emplace_back("worksheet", Joined({"worksheets/sheet", number, ".xml"}));
     }
     workbookParts.emplace_back("styles", "styles.xml");
     workbookParts.emplace_back("sharedStrings", "sharedStrings.xml");
-    zip.Add("xl/workbook.xml", workbook + "</sheets></workbook>");
+    Put(workbook, {"</sheets></workbook>"});
+    zip.Add("xl/workbook.xml", workbook);
     zip.Add("xl/_rels/workbook.xml.rels", Relationships(workbookParts));
-    zip.Add("xl/styles.xml", std::string(kXmlDeclaration) + "<styleSheet xmlns=\"" + kMainNamespace + "\">" +
-                                 kStylesXml + "</styleSheet>");
+    zip.Add("xl/styles.xml",
+            Joined({kXmlDeclaration, "<styleSheet xmlns=\"", kMainNamespace, "\">", kStylesXml, "</styleSheet>"}));
 
     // The sheets, each with its drawing and chart: the overview's is number
     // 1, a curve's follows in order.
     const auto addChart = [&zip](std::size_t sheet, std::size_t n, const Anchor &at, const std::string &chart) {
-        const std::string number = std::to_string(n);
-        zip.Add("xl/worksheets/_rels/sheet" + std::to_string(sheet) + ".xml.rels",
-                Relationships({{"drawing", "../drawings/drawing" + number + ".xml"}}));
-        zip.Add("xl/drawings/drawing" + number + ".xml", DrawingXml(at, n));
-        zip.Add("xl/drawings/_rels/drawing" + number + ".xml.rels",
-                Relationships({{"chart", "../charts/chart" + number + ".xml"}}));
-        zip.Add("xl/charts/chart" + number + ".xml", chart);
+        const std::string number = Number(static_cast<std::int64_t>(n));
+        zip.Add(Joined({"xl/worksheets/_rels/sheet", Number(static_cast<std::int64_t>(sheet)), ".xml.rels"}),
+                Relationships({{"drawing", Joined({"../drawings/drawing", number, ".xml"})}}));
+        zip.Add(Joined({"xl/drawings/drawing", number, ".xml"}), DrawingXml(at, n));
+        zip.Add(Joined({"xl/drawings/_rels/drawing", number, ".xml.rels"}),
+                Relationships({{"chart", Joined({"../charts/chart", number, ".xml"})}}));
+        zip.Add(Joined({"xl/charts/chart", number, ".xml"}), chart);
     };
     zip.Add("xl/worksheets/sheet1.xml", SheetXml("<sheetData/>", true, overviewChart, false));
     std::size_t chartNumber = 0;
@@ -503,7 +533,7 @@ std::string CurvesWorkbook(const std::vector<CurveAccount> &curves, std::int32_t
         addChart(1, ++chartNumber, kOverviewAnchor, ChartXml(allSeries, overviewFrame, ""));
     std::size_t next = 0;
     for (std::size_t s = 2; s <= sheetCount; ++s) {
-        zip.Add("xl/worksheets/sheet" + std::to_string(s) + ".xml", sheets[s - 2]);
+        zip.Add(Joined({"xl/worksheets/sheet", Number(static_cast<std::int64_t>(s)), ".xml"}), sheets[s - 2]);
         if (next < charts.size() && charts[next].first == s)
             addChart(s, ++chartNumber, kCurveAnchor, charts[next++].second);
     }
