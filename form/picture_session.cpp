@@ -16,7 +16,9 @@
 namespace vrh {
 
 PictureSession::PictureSession(const PlotSurface &surface, PictureSessionView &view, PictureMenuPlace place)
-    : surface_(surface), view_(view), place_(place)
+    : surface_(surface),
+      view_(view),
+      place_(place)
 {
     overlays_.Add(&marker_);
 }
@@ -132,7 +134,8 @@ void PictureSession::Choose(PictureMenuId id)
         view_.SaveText({kSaveDataCaption, kDataFileName, kDataFileType, kDataMediaType}, DataFile());
         break;
     case PictureMenuId::SaveWorkbook:
-        view_.SaveText({kSaveWorkbookCaption, kWorkbookFileName, kWorkbookFileType, kWorkbookMediaType}, WorkbookFile());
+        view_.SaveText({kSaveWorkbookCaption, kWorkbookFileName, kWorkbookFileType, kWorkbookMediaType},
+                       WorkbookFile());
         break;
     case PictureMenuId::SavePicture:
         view_.SavePicture({kSavePictureCaption, kPictureFileName, kPictureFileType, kPictureMediaType});
@@ -189,9 +192,10 @@ void PictureSession::ProbeChanged()
     }
     const ShownSize size = view_.ShowReadout(probe_.Readout());
     const double perPixel = ShownPerPicturePixel();
-    const PixelRect box = PlaceReadout(probe_.MarkedRow().point, static_cast<std::int32_t>(std::ceil(size.width / perPixel)),
-                                       static_cast<std::int32_t>(std::ceil(size.height / perPixel)),
-                                       surface_.controlWidth(), surface_.controlHeight());
+    const PixelRect box =
+        PlaceReadout(probe_.MarkedRow().point, static_cast<std::int32_t>(std::ceil(size.width / perPixel)),
+                     static_cast<std::int32_t>(std::ceil(size.height / perPixel)), surface_.controlWidth(),
+                     surface_.controlHeight());
     view_.PlaceReadout(box.left * perPixel, box.top * perPixel);
 }
 

@@ -174,10 +174,14 @@ TEST(PictureSession, ArrowKeysMoveTheMarker)
     } steps[] = {
         {"RightStartsOnTheLastCurve", {Name::Right}, true, "Křivka 2, zelená: t = 0.00 s, h = 0.00 m, v = 10.00 m/s"},
         {"CtrlLeftIsTheTop", {Name::Left, true}, true, kGreenTop},
-        {"ShiftRightIsTheLanding", {Name::Right, false, false, true}, true,
+        {"ShiftRightIsTheLanding",
+         {Name::Right, false, false, true},
+         true,
          "Křivka 2, zelená: t = 2.00 s, h = -0.02 m, v = -9.98 m/s"},
         {"UpIsTheCurveBefore", {Name::Up}, true, "Křivka 1, černá: t = 1.63 s, h = -0.01 m, v = -9.91 m/s"},
-        {"MetaLeftIsTheTopToo", {Name::Left, false, false, false, true}, true,
+        {"MetaLeftIsTheTopToo",
+         {Name::Left, false, false, false, true},
+         true,
          "Křivka 1, černá: t = 0.81 s, h = 3.64 m, v = 0.04 m/s"},
         {"SpaceIsNoProbeKey", {Name::Space}, false, "Křivka 1, černá: t = 0.81 s, h = 3.64 m, v = 0.04 m/s"},
         {"OtherKeysPassOn", {Name::Other}, false, "Křivka 1, černá: t = 0.81 s, h = 3.64 m, v = 0.04 m/s"},
@@ -213,7 +217,11 @@ TEST(PictureSession, CurvesChangedTakesTheMarkerAway)
 // A layer of one colour over a rectangle, or nothing.
 class Patch : public OverlayLayer {
 public:
-    Patch(PixelRect rect, Rgb colour) : rect_(rect), colour_(colour) {}
+    Patch(PixelRect rect, Rgb colour)
+        : rect_(rect),
+          colour_(colour)
+    {
+    }
     std::optional<PixelRect> Extent(RenderScale) const override
     {
         return shown ? std::optional<PixelRect>(rect_) : std::nullopt;
