@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The flight's frames on the desktop, under Xvfb (bench/flight_frames.sh):
 // how often the picture is painted while a play runs, beside the same main
 // window animating a label at the same timer instead. Both clocks are the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The flight's frames on the desktop under Xvfb (bench/flight_frames.cpp):
 # the picture's paints during a play beside the same window animating a
 # label.

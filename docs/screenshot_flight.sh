@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # docs/screenshot-flight.png: the desktop program playing the green curve's
 # flight, paused near its top, under Xvfb with a window manager.
 #   docs/screenshot_flight.sh [BUILD_DIR]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The curve's samples, from its rows, in plain double arithmetic.
 #include "form/curve_sound.h"
 

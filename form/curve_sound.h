@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // A curve heard: its heights as a tone, computed once here from the model's
 // steps, the same samples on both front ends and on every processor.
 //

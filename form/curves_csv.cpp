@@ -12,6 +12,11 @@
 
 namespace vrh {
 
+std::string CurveHeaderLine(std::size_t number, const CurveAccount &curve)
+{
+    return CurveName(number, curve.colourIndex, curve.palette) + ": v0 = " + curve.v0Text + ", k = " + curve.kText;
+}
+
 std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
                       std::int32_t pictureHeight)
 {
@@ -21,7 +26,7 @@ std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pict
         if (i > 0)
             out += '\n';
         // The inputs read as numbers, so they hold no quote.
-        out += '"' + CurveName(i + 1, c.colourIndex, c.palette) + ": v0 = " + c.v0Text + ", k = " + c.kText + "\"\n";
+        out += '"' + CurveHeaderLine(i + 1, c) + "\"\n";
         const std::optional<Real> v0 = ReadReal(c.v0Text);
         const std::optional<Real> k = ReadReal(c.kText);
         if (!v0 || !k)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The flight's balls on the overlay.
 #include "form/flight_ball_layer.h"
 

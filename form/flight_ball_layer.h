@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // One of the flight's balls as a layer over the picture
 // (form/overlay_layer.h): the ball on the curve, or the body beside the
 // height axis (form/flight_balls.h), at the player's row; nothing without a

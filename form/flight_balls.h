@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The flight's two balls, drawn over the picture, never into it: one on the
 // curve at the step's pixel, and the thrown body itself beside the height
 // axis, left of it at the same row, rising and falling as the curve only

@@ -1,38 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // A curve's rows as doubles for the flight and its sound.
 #include "form/flight_course.h"
 
 #include "numbers/arithmetic.h"
-#include "numbers/extended_format.h"
+#include "numbers/nearest_double.h"
 #include "throw/reading.h"
 #include "throw/throw.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace vrh {
-
-double NearestDouble(Real value)
-{
-    const RealBits bits = BitsOf(value);
-    const bool negative = (bits.signExponent & extended_format::kSignBit) != 0;
-    const int exponent = bits.signExponent & extended_format::kExponentMask;
-    double magnitude;
-    if (exponent == extended_format::kExponentMask)
-        magnitude = (bits.mantissa << 1) == 0 ? std::numeric_limits<double>::infinity()
-                                              : std::numeric_limits<double>::quiet_NaN();
-    else if (exponent < 16383 - 1200)
-        magnitude = 0; // far below the smallest double
-    else if (exponent > 16383 + 1100)
-        magnitude = std::numeric_limits<double>::infinity();
-    else
-        // The mantissa's one rounding to 53 bits, then an exact power of two
-        // (or the double's own rounding into its subnormal range).
-        magnitude = std::ldexp(static_cast<double>(bits.mantissa),
-                               (exponent == 0 ? 1 : exponent) - extended_format::kExponentBias - 63);
-    return negative ? -magnitude : magnitude;
-}
 
 FlightCourse CourseOf(const CurveSteps &curve)
 {

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // A curve's steps as the flight player and the curve's sound take them: the
 // rows' times and heights as doubles, where the top and the end are, how the
 // curve ended, and the height at the picture's top edge. Sound and motion
 // need no 80-bit precision, only the same values everywhere: each double is
-// the row's 80-bit value rounded once to nearest (exactly as IEEE rounds, the
-// same on every processor and in WebAssembly).
+// the row's 80-bit value rounded to the nearest double
+// (numbers/nearest_double.h, the same on every processor and in
+// WebAssembly).
 //
 // Example: v0 "10", k "0.008" on 585 x 441: 356 rows, times 0, 0.00458…,
 // …, 1.62640…; top at row 176; ended Landed; hScale 5.0968… m (v0² / 19.62).
@@ -47,10 +50,6 @@ inline constexpr double kLongestMeasuredFlight = 1e13;
 inline constexpr double kShortestMeasuredFlight = 1e-12;
 // The seconds over which the rows of any other flight are spread.
 inline constexpr double kUnmeasuredFlight = 10;
-
-// A real as the nearest double (infinities and NaN as such; beyond the
-// double's range an infinity, below it a zero of the same sign).
-double NearestDouble(Real value);
 
 // The course of a curve's rows. Never throws.
 FlightCourse CourseOf(const CurveSteps &curve);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The flight's and the sound's keys, menu items and clock.
 #include "form/flight_part.h"
 

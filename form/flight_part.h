@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The flight and the curve's sound as a part of the picture's session
 // (form/picture_session_part.h): the keys, the menu's items, the clock, the
 // balls' layers, the readout beside the ball and what a screen reader and

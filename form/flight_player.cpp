@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The flight's clock: the elapsed flight time from an anchor, at the pace.
 #include "form/flight_player.h"
 

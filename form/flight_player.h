@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The flight played: a ball moving along a curve's own steps in real time,
 // driven by a clock the front end hands in (seconds of any monotonic clock;
 // a fake one in the tests). At elapsed flight time t the ball is on the step

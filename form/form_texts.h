@@ -65,6 +65,7 @@ inline constexpr const char *kPictureAccessibleName = "Graf výšky v závislost
 // data of the curves shown and the picture, to a file or the clipboard, and
 // on the page the link that draws the same curves again.
 inline constexpr const char *kSaveDataItem = "Uložit data (CSV)…";
+inline constexpr const char *kSaveWorkbookItem = "Uložit tabulku (XLSX)…";
 inline constexpr const char *kSavePictureItem = "Uložit obrázek (PNG)…";
 inline constexpr const char *kCopyPictureItem = "Kopírovat obrázek";
 inline constexpr const char *kCopyDataItem = "Kopírovat data";
@@ -79,6 +80,18 @@ inline constexpr const char *kDataFileType = "Data CSV (*.csv)";
 inline constexpr const char *kPictureFileType = "Obrázek PNG (*.png)";
 inline constexpr const char *kDataFileName = "vrh.csv";
 inline constexpr const char *kPictureFileName = "vrh.png";
+inline constexpr const char *kSaveWorkbookCaption = "Uložit tabulku";
+inline constexpr const char *kWorkbookFileType = "Tabulka XLSX (*.xlsx)";
+inline constexpr const char *kWorkbookFileName = "vrh.xlsx";
+// Their media types, for the page's downloads.
+inline constexpr const char *kDataMediaType = "text/csv;charset=utf-8";
+inline constexpr const char *kWorkbookMediaType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+inline constexpr const char *kPictureMediaType = "image/png";
+// The saved workbook's first sheet, with every curve in one chart, and the
+// charts' axis titles (form/curves_workbook.h).
+inline constexpr const char *kOverviewSheetName = "Přehled";
+inline constexpr const char *kTimeAxisTitle = "t/s";
+inline constexpr const char *kHeightAxisTitle = "h/m";
 // A file that could not be written (a full disk, a folder without rights).
 inline constexpr const char *kNotSavedMessage = "Soubor se nepodařilo uložit.";
 

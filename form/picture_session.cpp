@@ -4,6 +4,7 @@
 
 #include "form/curves_csv.h"
 #include "form/curves_link.h"
+#include "form/curves_workbook.h"
 #include "form/form_texts.h"
 #include "form/probe_overlay.h"
 #include "plot/plot_surface.h"
@@ -133,6 +134,11 @@ std::string PictureSession::DataFile() const
     return CurvesCsvFile(curves_, surface_.controlWidth(), surface_.controlHeight());
 }
 
+std::string PictureSession::WorkbookFile() const
+{
+    return CurvesWorkbook(curves_, surface_.controlWidth(), surface_.controlHeight());
+}
+
 void PictureSession::Choose(PictureMenuId id)
 {
     for (PictureSessionPart *part : parts_) {
@@ -142,9 +148,15 @@ void PictureSession::Choose(PictureMenuId id)
         }
     }
     switch (id) {
-    case PictureMenuId::SaveData: view_.SaveText({kSaveDataCaption, kDataFileName, kDataFileType}, DataFile()); break;
+    case PictureMenuId::SaveData:
+        view_.SaveText({kSaveDataCaption, kDataFileName, kDataFileType, kDataMediaType}, DataFile());
+        break;
+    case PictureMenuId::SaveWorkbook:
+        view_.SaveText({kSaveWorkbookCaption, kWorkbookFileName, kWorkbookFileType, kWorkbookMediaType},
+                       WorkbookFile());
+        break;
     case PictureMenuId::SavePicture:
-        view_.SavePicture({kSavePictureCaption, kPictureFileName, kPictureFileType});
+        view_.SavePicture({kSavePictureCaption, kPictureFileName, kPictureFileType, kPictureMediaType});
         break;
     case PictureMenuId::CopyPicture: view_.CopyPicture(); break;
     case PictureMenuId::CopyData:

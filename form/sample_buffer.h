@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // A sound as both front ends play it: 16-bit samples, interleaved by
 // channel (left, right, left, … for two), at sampleRate frames a second.
 // The desktop hands them to its audio output, the page to an AudioBuffer.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The curve's sound, measured as an ear (or a tuner) would, without a sound
 // card: the pitch of the tone against the height of the model's rows as
 // vrh-data lists them, the pan's balance of the channels, the clicks at the

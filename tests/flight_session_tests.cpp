@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The flight and the curve's sound in the picture's session, against a fake
 // front end and a fake clock: Space, S, H, Escape and the arrows while
 // paused, the menu's items, what a screen reader is told (the start and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The flight played, in plain C++ with a fake clock: the step the ball is on
 // at each elapsed time, checked against the rows vrh-data lists for the same
 // inputs (the last row whose time is at most the flight time, compared as

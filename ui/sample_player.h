@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The desktop's sound: plays a SampleBuffer (form/sample_buffer.h) through
 // Qt Multimedia's audio output on the default device. A new sound replaces
 // the one playing. The output is opened with the first sound asked for, so

@@ -237,9 +237,10 @@ const VrhProbe = (() => {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
-  // The module's bytes as they are (a byte order mark included).
-  function downloadText(name, bytes) {
-    download(name, new Blob([bytes], { type: "text/csv;charset=utf-8" }));
+  // The module's bytes as they are (a byte order mark included), of the
+  // media type the module names.
+  function downloadFile(name, type, bytes) {
+    download(name, new Blob([bytes], { type }));
   }
 
   // The picture's bytes as PNG: downloaded under the name, or copied.
@@ -306,5 +307,5 @@ const VrhProbe = (() => {
   }
 
   return { showReadout, placeReadout, showMenu, wantFrames, playSound, stopSound, prepareWhenIdle, setLink,
-    downloadText, givePicture, copyText, copyLink, start };
+    downloadFile, givePicture, copyText, copyLink, start };
 })();

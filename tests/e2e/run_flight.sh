@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The flight and the curve's sound in the real program, as a pupil plays
 # them: Xvfb with a window manager, the program opened on two curves (the
 # link's arguments), the picture given the focus with a click; Space plays

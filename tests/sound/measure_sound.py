@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """What a recording of the curve's sound holds, measured as a tuner would.
 
     measure_sound.py RECORDING.raw VRH_DATA V0 K

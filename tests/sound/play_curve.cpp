@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Plays one curve's sound through the desktop's SamplePlayer and quits when
 // it has been played: the desktop's audio path alone, for the recording test.
 //   play_curve V0 K

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # A PulseAudio server of the test's own, with a null sink as its default
 # output, and a recorder of that sink's monitor. Sourced by a test script:
 #   source tests/sound/pulse_sink.sh

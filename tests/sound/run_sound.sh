@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The desktop's sound as a listener would hear it: a PulseAudio server of
 # the test's own with a null sink, the sound played through Qt Multimedia
 # into it and recorded from its monitor with parec, then measured

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """Chromium plays the curve's sound: the page in headless Chromium, the
 green curve drawn, the picture focused and H pressed as a keyboard presses
 it (WebDriver's actions, so that Web Audio may sound); what came out of the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The page's sound as a listener hears it: a PulseAudio server of the test's
 # own with a null sink (tests/sound/pulse_sink.sh), headless Chromium
 # pointed at it, H pressed on the page's picture; the recording of the sink

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The flight and the curve's sound on the page, in one browser engine
 (VRH_ENGINE): Space on the focused picture plays the newest curve with its
 two balls on the overlay's canvas and the readout beside the ball, which a
