@@ -2,6 +2,7 @@
 #include "form/curves_csv.h"
 
 #include "form/form_texts.h"
+#include "i18n/fill_in.h"
 #include "numbers/arithmetic.h"
 #include "throw/curve_data.h"
 #include "throw/reading.h"
@@ -13,7 +14,7 @@
 namespace vrh {
 
 std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
-                      std::int32_t pictureHeight)
+                      std::int32_t pictureHeight, const Catalogue &texts)
 {
     std::string out;
     for (std::size_t i = 0; i < curves.size(); ++i) {
@@ -21,7 +22,9 @@ std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pict
         if (i > 0)
             out += '\n';
         // The inputs read as numbers, so they hold no quote.
-        out += '"' + CurveName(i + 1, c.colourIndex) + ": v0 = " + c.v0Text + ", k = " + c.kText + "\"\n";
+        // Translators: the line that names a curve in the saved data: its
+        // name (%1$s, "Křivka 1, černá") and v0 and k as typed.
+        out += '"' + FillIn(texts.Tr("%1$s: v0 = %2$s, k = %3$s"), {CurveName(i + 1, c.colourIndex, texts), c.v0Text, c.kText}) + "\"\n";
         const std::optional<Real> v0 = ReadReal(c.v0Text);
         const std::optional<Real> k = ReadReal(c.kText);
         if (!v0 || !k)
@@ -30,16 +33,16 @@ std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pict
             WriteCurveData([&out](std::string_view text) { out += text; }, *v0, *k, pictureWidth, pictureHeight,
                            false);
         } catch (const ArithmeticError &) {
-            out += ErrorBoxText(std::current_exception()) + '\n';
+            out += ErrorBoxText(std::current_exception(), texts) + '\n';
         }
     }
     return out;
 }
 
 std::string CurvesCsvFile(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
-                          std::int32_t pictureHeight)
+                          std::int32_t pictureHeight, const Catalogue &texts)
 {
-    return "\xEF\xBB\xBF" + CurvesCsv(curves, pictureWidth, pictureHeight);
+    return "\xEF\xBB\xBF" + CurvesCsv(curves, pictureWidth, pictureHeight, texts);
 }
 
 } // namespace vrh

@@ -28,11 +28,11 @@ namespace vrh {
 //   0,0,10,0,40,382
 //   …
 std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
-                      std::int32_t pictureHeight);
+                      std::int32_t pictureHeight, const Catalogue &texts = Catalogue());
 
 // The saved file: the same text after a UTF-8 byte order mark, by which
 // spreadsheets on Windows know the header's letters.
 std::string CurvesCsvFile(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
-                          std::int32_t pictureHeight);
+                          std::int32_t pictureHeight, const Catalogue &texts = Catalogue());
 
 } // namespace vrh

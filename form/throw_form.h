@@ -13,6 +13,7 @@
 
 #include "form/form_view.h"
 #include "form/picture_description.h"
+#include "i18n/catalogue.h"
 
 #include <cstdint>
 #include <vector>
@@ -45,7 +46,17 @@ public:
     // The curves drawn since the picture was last erased, in the order drawn.
     const std::vector<CurveAccount> &curvesShown() const { return curvesShown_; }
 
+    // The language of every text the form shows or says; Czech until a
+    // front end sets another. The front ends take their own texts from it.
+    const Catalogue &texts() const { return texts_; }
+
+    // Another language, at once: the curves shown are drawn again as they
+    // were (their frame's labels in the new language), the picture described
+    // anew; the fields, the red labels and the counter stay.
+    void SetLanguage(FormView &view, Catalogue texts);
+
 private:
+    Catalogue texts_;
     std::int32_t curveIndex_ = 0;
     std::vector<CurveAccount> curvesShown_;
 };

@@ -13,6 +13,7 @@
 // QLineEdit named "v0Field"; on the page the <input id="v0-field">.
 #pragma once
 
+#include "i18n/catalogue.h"
 #include "plot/raster.h"
 
 #include <algorithm>
@@ -58,8 +59,11 @@ struct ControlLayout {
     std::int32_t top = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    // The caption or initial text; empty for none.
+    // The caption or initial text, the catalogue's Czech msgid; empty for
+    // none. TextOf gives it in a language.
     const char *text = "";
+    // Its msgctxt where the same Czech text has another role elsewhere.
+    const char *textContext = "";
     // Character height in pixels; 0 for the window's font.
     std::int32_t fontPixels = 0;
     bool bold = false;
@@ -192,6 +196,13 @@ const ControlLayout &ControlNamed(const WindowLayout &window, const std::string 
 // Example: 1280 x 800 pixels at 150 % leave 853 x 533, and the main
 // window's 796 x 567 becomes 0.94 times as large (533 / 567).
 double WindowScaleFor(std::int32_t availableWidth, std::int32_t availableHeight);
+
+// A control's text, accessible name and a window's caption in the
+// catalogue's language: for Czech the table's own texts.
+// Example: TextOf(ControlNamed(kMainWindowLayout, "drawButton"), english) -> "Draw".
+std::string TextOf(const ControlLayout &row, const Catalogue &texts);
+std::string AccessibleNameOf(const ControlLayout &row, const Catalogue &texts);
+std::string CaptionOf(const WindowLayout &window, const Catalogue &texts);
 
 // "v0Field" -> "v0-field": the page's element id of a control name.
 std::string KebabCase(const std::string &name);
