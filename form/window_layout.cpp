@@ -210,6 +210,9 @@ double WindowScaleFor(std::int32_t availableWidth, std::int32_t availableHeight)
 
 std::string TextOf(const ControlLayout &row, const Catalogue &texts)
 {
+    // A field's initial text is a number, the same in every language.
+    if (row.kind == ControlKind::Entry)
+        return row.text;
     return texts.TrC(row.textContext, row.text);
 }
 
