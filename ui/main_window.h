@@ -12,6 +12,7 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QAction;
 class QScreen;
 class QSessionManager;
@@ -63,6 +64,19 @@ public:
     void FitToArea(const QRect &available);
     // The windows' one factor.
     const WindowScale &scale() const { return scale_; }
+
+    // Every text of both windows, the picture's frame, its description, the
+    // probe's readout, the menus and the message boxes in that language, at
+    // once, the curves kept; the windows and their accessible objects take
+    // the language's locale, so that a screen reader speaks it in its voice.
+    void SetLanguage(const Language &language);
+    // The same with the catalogue given (the tests' own).
+    void SetTexts(Catalogue texts);
+    // "Jazyk": SetLanguage, and the choice is remembered for the next start.
+    void languageChosen(const Language &language);
+    // The "Jazyk" menu, its items named each language in itself
+    // ("language-cs", "language-en" …), the one shown checked.
+    QMenu *languageMenu;
 
     EntryField *v0Field;
     EntryField *kField;
@@ -134,6 +148,16 @@ private:
     std::unique_ptr<AboutWindow> aboutWindow_;
     bool warmUpAsked_ = false;
 };
+
+// The language a start shows: --lang=CODE among the arguments, else the one
+// remembered from "Jazyk", else Czech; never the system's own. The link is
+// the first other argument. Example: {"Vrh", "--lang=uk", "v0=10&k=0"}
+// gives Українська and "v0=10&k=0".
+struct StartArguments {
+    const Language *language;
+    QString link;
+};
+StartArguments ReadStartArguments(const QStringList &arguments, const QString &remembered);
 
 // Starts the program: the application, the main window first, then the About
 // window (hidden), then the event loop until the main window has closed.

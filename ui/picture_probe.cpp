@@ -65,6 +65,16 @@ PictureProbe::PictureProbe(ImageControl *control)
     });
 }
 
+void PictureProbe::SetTexts(const Catalogue &texts)
+{
+    texts_ = &texts;
+    saveDataAction->setText(QString::fromUtf8(texts.Tr(kSaveDataItem)));
+    savePictureAction->setText(QString::fromUtf8(texts.Tr(kSavePictureItem)));
+    copyPictureAction->setText(QString::fromUtf8(texts.Tr(kCopyPictureItem)));
+    copyDataAction->setText(QString::fromUtf8(texts.Tr(kCopyDataItem)));
+    Changed(true);
+}
+
 void PictureProbe::SetCurves(const std::vector<CurveAccount> &curves)
 {
     curves_ = curves;
@@ -82,7 +92,7 @@ void PictureProbe::Changed(bool changed)
         readout_->hide();
         return;
     }
-    const QString text = QString::fromStdString(probe_.Readout());
+    const QString text = QString::fromStdString(probe_.Readout(texts()));
     readout_->setText(text);
     readout_->setAccessibleName(text);
     readout_->adjustSize();
@@ -169,19 +179,20 @@ void PictureProbe::ShowMenu(QPoint at)
 void PictureProbe::AskAndSave(const char *caption, const char *fileName, const char *fileType,
                               bool (PictureProbe::*save)(const QString &) const)
 {
-    const QString path = QFileDialog::getSaveFileName(control_->window(), QString::fromUtf8(caption),
-                                                      QString::fromUtf8(fileName), QString::fromUtf8(fileType));
+    const QString path = QFileDialog::getSaveFileName(control_->window(), QString::fromUtf8(texts().Tr(caption)),
+                                                      QString::fromUtf8(fileName),
+                                                      QString::fromUtf8(texts().Tr(fileType)));
     // Cancelled: nothing happens.
     if (path.isEmpty())
         return;
     if (!(this->*save)(path))
-        ShowMessage(QString::fromUtf8(kNotSavedMessage));
+        ShowMessage(QString::fromUtf8(texts().Tr(kNotSavedMessage)), texts());
 }
 
 bool PictureProbe::SaveData(const QString &path) const
 {
     const PlotSurface &surface = control_->surface();
-    const std::string csv = CurvesCsvFile(curves_, surface.controlWidth(), surface.controlHeight());
+    const std::string csv = CurvesCsvFile(curves_, surface.controlWidth(), surface.controlHeight(), texts());
     // Written whole or not at all: a failed save leaves an older file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -212,7 +223,7 @@ void PictureProbe::CopyData() const
 {
     const PlotSurface &surface = control_->surface();
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(CurvesCsv(curves_, surface.controlWidth(), surface.controlHeight())));
+        QString::fromStdString(CurvesCsv(curves_, surface.controlWidth(), surface.controlHeight(), texts())));
 }
 
 } // namespace vrh

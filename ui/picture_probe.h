@@ -30,6 +30,10 @@ public:
 
     // The curves shown changed: the marker goes.
     void SetCurves(const std::vector<CurveAccount> &curves);
+    // The language of the readout, the menu, the file dialogs and the data's
+    // header lines: the form's catalogue, which outlives the probe; Czech
+    // until set.
+    void SetTexts(const Catalogue &texts);
 
     const Probe &probe() const { return probe_; }
     // The readout beside the marker, hidden without one; its accessible name
@@ -61,7 +65,11 @@ private:
     void CopyPicture() const;
     void CopyData() const;
 
+    const Catalogue &texts() const { return texts_ ? *texts_ : czech_; }
+
     ImageControl *control_;
+    Catalogue czech_;
+    const Catalogue *texts_ = nullptr;
     std::vector<CurveAccount> curves_;
     Probe probe_;
     QLabel *readout_;
