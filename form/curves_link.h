@@ -51,6 +51,15 @@ struct LinkedCurve {
 // when it is drawn.
 std::optional<std::vector<LinkedCurve>> ReadCurvesLink(std::string_view link);
 
+// A link may also name the language the page shows, in a part of its own
+// beside the curves' (in any place): "#lang=uk&v0=10&k=0.008". LinkLanguage
+// gives that part's code ("uk"; empty for none), and WithoutLanguage the link
+// without it ("#v0=10&k=0.008"), which ReadCurvesLink reads as before. The
+// code is not checked here: one the program lacks leaves the language as it
+// is.
+std::string LinkLanguage(std::string_view link);
+std::string WithoutLanguage(std::string_view link);
+
 // What drawing the linked curves needs from the form: set a field's text,
 // and press "Nové zadání" and "Kreslení"; the curve counter as it is.
 struct LinkedDrawing {

@@ -12,6 +12,8 @@
 #include "form/throw_form.h"
 #include "form/window_layout.h"
 #include "form/warm_up_drawing.h"
+#include "i18n/language.h"
+#include "web/page_texts.h"
 #include "throw/frame.h"
 #include "plot/plot_surface.h"
 #include "plot/render_scale.h"
@@ -138,6 +140,12 @@ EM_JS(void, vrh_js_copy_link, (const char *link), { VrhProbe.copyLink(UTF8ToStri
 // The page's address records the curves' link after "#" (none: no "#").
 EM_JS(void, vrh_js_set_link, (const char *link), { VrhProbe.setLink(UTF8ToString(link)); });
 
+// Another language: the page's texts by element id (web/page_texts.h) as
+// JSON, the language's code for <html lang>, and the context menu's items.
+EM_JS(void, vrh_js_set_texts, (const char *code, const char *texts, const char *menuTexts), {
+    Module.page.setTexts(UTF8ToString(code), JSON.parse(UTF8ToString(texts)), UTF8ToString(menuTexts).split("\n"));
+});
+
 namespace vrh {
 namespace {
 
@@ -220,10 +228,41 @@ public:
 
     void ShowResult(Result result, const std::string &text) override
     {
-        vrh_js_show_result(Index(result), text.c_str(), ResultAccessibleName(result, text).c_str());
+        results_[Index(result)] = text;
+        vrh_js_show_result(Index(result), text.c_str(), ResultAccessibleName(result, text, form_.texts()).c_str());
     }
 
     void ShowMessage(const std::string &text) override { vrh_js_show_message(text.c_str()); }
+
+    // Every text of the page in the catalogue's language, at once: the
+    // controls, dialogs and menus, the picture with its curves drawn again,
+    // its description, the results' names and the address's "lang=".
+    void SetLanguage(Catalogue texts)
+    {
+        form_.SetLanguage(*this, std::move(texts));
+        vrh_js_set_texts(form_.texts().language().code, PageTextsJson(form_.texts()).c_str(), MenuTexts().c_str());
+        for (const Result result : {Result::TimeToTop, Result::TopHeight})
+            ShowResult(result, results_[Index(result)]);
+    }
+
+    // The context menu's items, "\n" between them: save data, save picture,
+    // copy picture, copy data, copy link.
+    std::string MenuTexts() const
+    {
+        const Catalogue &texts = form_.texts();
+        return std::string(texts.Tr(kSaveDataItem)) + "\n" + texts.Tr(kSavePictureItem) + "\n" +
+               texts.Tr(kCopyPictureItem) + "\n" + texts.Tr(kCopyDataItem) + "\n" + texts.Tr(kCopyLinkItem);
+    }
+
+    // The curves' link, with the language's part where it is not Czech.
+    std::string Link() const
+    {
+        const std::string curves = CurvesLink(form_.curvesShown());
+        const Language &language = form_.texts().language();
+        if (&language == &SourceLanguage())
+            return curves;
+        return "lang=" + std::string(language.code) + (curves.empty() ? "" : "&" + curves);
+    }
 
     PlotSurface &Picture() override
     {
@@ -282,7 +321,7 @@ public:
         probe_.SetCurves(form_.curvesShown(), surface_.controlWidth(), surface_.controlHeight());
         if (marked)
             ShowProbe();
-        vrh_js_set_link(CurvesLink(form_.curvesShown()).c_str());
+        vrh_js_set_link(Link().c_str());
     }
 
     // ---- The probe and the data out ------------------------------------
@@ -303,7 +342,7 @@ public:
         if (surface_.picture())
             RefreshPicture();
         double size[2] = {0, 0};
-        vrh_js_show_readout(probe_.Readout().c_str(), size);
+        vrh_js_show_readout(probe_.Readout(form_.texts()).c_str(), size);
         if (!probe_.mark())
             return;
         const double perPixel = cssWidth_ / kPictureWidth;
@@ -337,7 +376,10 @@ public:
     int OuterHeight() const override { return kMainWindowLayout.outerHeight; }
 
     // The error box, for an error that ends an action.
-    void ShowError(const std::exception_ptr &error) { vrh_js_show_error(ErrorBoxText(error).c_str()); }
+    void ShowError(const std::exception_ptr &error)
+    {
+        vrh_js_show_error(ErrorBoxText(error, form_.texts()).c_str());
+    }
 
     // One step of doing, while the page waits for its first drawing, what
     // that drawing would otherwise do for the first time. The first step
@@ -478,6 +520,8 @@ private:
     std::vector<std::uint32_t> shown_;
     PlotSurface surface_;
     ThrowForm form_;
+    // What the red labels show, for their names in another language.
+    std::string results_[2];
     Probe probe_;
     // The canvas's displayed width, CSS pixels.
     double cssWidth_ = kPictureWidth;
@@ -567,7 +611,33 @@ EMSCRIPTEN_KEEPALIVE void vrh_erase()
 }
 
 // The question asked before the program ends.
-EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::kQuitQuestion; }
+EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::View().form().texts().Tr(vrh::kQuitQuestion); }
+
+// Another language, its compiled catalogue's bytes (a .mo file, the page's
+// lang-CODE.js) given, or none for Czech: every text of the page changes at
+// once, the curves kept. 0 for a code the program lacks or bytes that are
+// no catalogue; nothing changes then.
+EMSCRIPTEN_KEEPALIVE int vrh_set_language(const char *code, const unsigned char *bytes, int size)
+{
+    const vrh::Language *language = vrh::LanguageFor(code);
+    if (!language)
+        return 0;
+    try {
+        vrh::Catalogue texts(*language, std::span(bytes, bytes ? static_cast<std::size_t>(size) : 0));
+        vrh::Guarded([&texts](vrh::PageView &view) { view.SetLanguage(std::move(texts)); });
+        return 1;
+    } catch (const std::invalid_argument &) {
+        return 0;
+    }
+}
+
+// The language a link names ("#lang=uk&v0=10" -> "uk"), empty for none.
+EMSCRIPTEN_KEEPALIVE const char *vrh_link_language(const char *link)
+{
+    static std::string code;
+    code = vrh::LinkLanguage(link);
+    return code.c_str();
+}
 
 // ---- The probe on the picture, its menu and the link ----------------------
 
@@ -619,9 +689,8 @@ EMSCRIPTEN_KEEPALIVE int vrh_probe_key(const char *key, int jump)
 // picture, copy data, copy link.
 EMSCRIPTEN_KEEPALIVE const char *vrh_menu_texts()
 {
-    static const std::string texts = std::string(vrh::kSaveDataItem) + "\n" + vrh::kSavePictureItem + "\n" +
-                                     vrh::kCopyPictureItem + "\n" + vrh::kCopyDataItem + "\n" +
-                                     vrh::kCopyLinkItem;
+    static std::string texts;
+    texts = vrh::View().MenuTexts();
     return texts.c_str();
 }
 
@@ -641,7 +710,7 @@ EMSCRIPTEN_KEEPALIVE void vrh_menu_action(int item)
         const std::vector<vrh::CurveAccount> &curves = view.form().curvesShown();
         switch (item) {
         case 0: {
-            const std::string csv = vrh::CurvesCsvFile(curves, width, height);
+            const std::string csv = vrh::CurvesCsvFile(curves, width, height, view.form().texts());
             vrh_js_download_text(vrh::kDataFileName, csv.data(), static_cast<int>(csv.size()));
             break;
         }
@@ -653,8 +722,8 @@ EMSCRIPTEN_KEEPALIVE void vrh_menu_action(int item)
                 vrh_js_give_picture(item == 1 ? vrh::kPictureFileName : nullptr, pixels.data(), w, h);
             break;
         }
-        case 3: vrh_js_copy_text(vrh::CurvesCsv(curves, width, height).c_str()); break;
-        case 4: vrh_js_copy_link(vrh::CurvesLink(curves).c_str()); break;
+        case 3: vrh_js_copy_text(vrh::CurvesCsv(curves, width, height, view.form().texts()).c_str()); break;
+        case 4: vrh_js_copy_link(view.Link().c_str()); break;
         default: break;
         }
     });
@@ -664,7 +733,8 @@ EMSCRIPTEN_KEEPALIVE void vrh_menu_action(int item)
 // drawn as typed; a damaged link draws nothing and says nothing.
 EMSCRIPTEN_KEEPALIVE void vrh_open_link(const char *link)
 {
-    const std::optional<std::vector<vrh::LinkedCurve>> curves = vrh::ReadCurvesLink(link);
+    // The language's part was the page's to read (vrh_link_language).
+    const std::optional<std::vector<vrh::LinkedCurve>> curves = vrh::ReadCurvesLink(vrh::WithoutLanguage(link));
     if (!curves)
         return;
     vrh::PageView &view = vrh::View();

@@ -8,6 +8,9 @@
 // The template's markers <!--main-window-controls-->, <!--menu-items--> and
 // <!--about-window-controls--> become the controls, in their tab order;
 // <!--main-window-caption--> and <!--about-window-caption--> the captions.
+// <!--language-menu--> becomes the "Jazyk" menu's items, each language named
+// in itself; every <!--text:ID--> and <!--label:ID--> the Czech text or
+// accessible name of that element (web/page_texts.h).
 //
 // On the page every measure is a number of design pixels times --u, the
 // CSS length of one design pixel. Fitted (the page's usual look), --u fits
@@ -16,6 +19,8 @@
 // a phone held upright or held sideways takes over; with ?scale=1 (class
 // "classic" on <html>) --u is one CSS pixel, the desktop's size.
 #include "form/window_layout.h"
+#include "i18n/language.h"
+#include "web/page_texts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -151,7 +156,34 @@ std::string MenuHtml(const WindowLayout &window)
     for (const ControlLayout &row : window.controls)
         if (row.kind == ControlKind::MenuItem)
             html += "    " + ControlHtml(row) + "\n";
+    // After the table's items, "Jazyk" and its menu.
+    html += "    <button type=\"button\" id=\"language-menu-item\" class=\"menu-item\" aria-haspopup=\"menu\" "
+            "aria-expanded=\"false\" aria-controls=\"language-menu\"><!--text:language-menu-item--></button>\n";
     return html;
+}
+
+// The languages' menu: each item names its language in itself, in its
+// language, and carries its code; Czech is checked until another is chosen.
+std::string LanguageMenuHtml()
+{
+    std::string html = "<div id=\"language-menu\" role=\"menu\" aria-labelledby=\"language-menu-item\" hidden>\n";
+    for (const Language &language : kLanguages)
+        html += std::string("  <button type=\"button\" class=\"menu-entry\" role=\"menuitemradio\" lang=\"") +
+                language.code + "\" data-language=\"" + language.code + "\" aria-checked=\"" +
+                (&language == &SourceLanguage() ? "true" : "false") + "\">" + Escaped(language.ownName) +
+                "</button>\n";
+    return html + "</div>\n";
+}
+
+bool Replace(std::string &text, const std::string &marker, const std::string &with);
+
+// The page's texts at their markers, in Czech (web/page_texts.h).
+void WriteTexts(std::string &html)
+{
+    for (const PageText &text : PageTexts(Catalogue())) {
+        Replace(html, "<!--text:" + text.id + "-->", Escaped(text.text));
+        Replace(html, "<!--label:" + text.id + "-->", Escaped(text.label));
+    }
 }
 
 bool HasMenu(const WindowLayout &window)
@@ -360,10 +392,12 @@ int main(int argc, char **argv)
         !Replace(html, "<!--menu-items-->\n", MenuHtml(kMainWindowLayout)) ||
         !Replace(html, "<!--about-window-controls-->\n", ClientHtml(kAboutWindowLayout)) ||
         !Replace(html, "<!--main-window-caption-->", Escaped(kMainWindowLayout.caption)) ||
-        !Replace(html, "<!--about-window-caption-->", Escaped(kAboutWindowLayout.caption))) {
+        !Replace(html, "<!--about-window-caption-->", Escaped(kAboutWindowLayout.caption)) ||
+        !Replace(html, "<!--language-menu-->\n", LanguageMenuHtml())) {
         std::cerr << "page_layout: " << argv[1] << " lacks a marker\n";
         return 1;
     }
+    WriteTexts(html);
     if (!Write(argv[2], html) || !Write(argv[3], LayoutCss()) || !Write(argv[4], LayoutJson())) {
         std::cerr << "page_layout: cannot write the output\n";
         return 1;

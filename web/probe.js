@@ -219,5 +219,10 @@ const VrhProbe = (() => {
     if (openingLink.length > 1) module.ccall("vrh_open_link", null, ["string"], [openingLink]);
   }
 
-  return { showReadout, placeReadout, setLink, downloadText, givePicture, copyText, copyLink, start };
+  // Another language's items.
+  function setMenuTexts(texts) {
+    menuItems.forEach((item, i) => { item.textContent = texts[i]; });
+  }
+
+  return { showReadout, placeReadout, setLink, downloadText, givePicture, copyText, copyLink, setMenuTexts, start };
 })();
