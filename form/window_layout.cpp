@@ -226,6 +226,73 @@ std::string CaptionOf(const WindowLayout &window, const Catalogue &texts)
     return texts.Tr(window.caption);
 }
 
+namespace {
+
+// A row's place in one arrangement: the desktop's or a phone's.
+struct Spot {
+    std::int32_t *left;
+    std::int32_t top;
+    std::int32_t width;
+    std::int32_t height;
+    std::int32_t fontPixels;
+};
+
+Spot SpotOf(ControlLayout &row, const WindowLayout &window, int arrangement)
+{
+    const std::int32_t font = row.fontPixels > 0 ? row.fontPixels : window.fontPixels;
+    if (arrangement == 0)
+        return {&row.left, row.top, row.width, row.height, font};
+    PhonePlace &p = arrangement == 1 ? row.upright : row.sideways;
+    return {&p.left, p.top, p.width, p.height, p.fontPixels > 0 ? p.fontPixels : font};
+}
+
+} // namespace
+
+std::vector<ControlLayout> ControlsWithRoom(const WindowLayout &window, const Catalogue &texts,
+                                            const std::function<int(const std::string &, int)> &advance)
+{
+    std::vector<ControlLayout> rows(window.controls.begin(), window.controls.end());
+    for (int arrangement = 0; arrangement < 3; ++arrangement) {
+        for (ControlLayout &label : rows) {
+            if (label.kind != ControlKind::Label || label.bold)
+                continue;
+            const Spot caption = SpotOf(label, window, arrangement);
+            if (caption.width > 0)
+                continue;
+            // The line: what lies right of the caption and beside it.
+            const std::int32_t lineHeight = caption.fontPixels * 5 / 4;
+            ControlLayout *nearest = nullptr;
+            for (ControlLayout &other : rows) {
+                // The picture keeps its place whatever the captions need.
+                if (&other == &label || other.kind == ControlKind::MenuItem || other.kind == ControlKind::Picture)
+                    continue;
+                const Spot spot = SpotOf(other, window, arrangement);
+                const std::int32_t height = spot.height > 0 ? spot.height : lineHeight;
+                if (*spot.left > *caption.left && spot.top < caption.top + lineHeight &&
+                    spot.top + height > caption.top &&
+                    (!nearest || *spot.left < *SpotOf(*nearest, window, arrangement).left))
+                    nearest = &other;
+            }
+            if (!nearest)
+                continue;
+            const std::int32_t room = *SpotOf(*nearest, window, arrangement).left - *caption.left;
+            const std::int32_t lacking = advance(TextOf(label, texts), caption.fontPixels) + kCaptionGap - room;
+            if (lacking <= 0)
+                continue;
+            const std::int32_t from = *SpotOf(*nearest, window, arrangement).left;
+            for (ControlLayout &other : rows) {
+                if (other.kind == ControlKind::MenuItem || other.kind == ControlKind::Picture)
+                    continue;
+                const Spot spot = SpotOf(other, window, arrangement);
+                const std::int32_t height = spot.height > 0 ? spot.height : lineHeight;
+                if (*spot.left >= from && spot.top < caption.top + lineHeight && spot.top + height > caption.top)
+                    *spot.left += lacking;
+            }
+        }
+    }
+    return rows;
+}
+
 std::string KebabCase(const std::string &name)
 {
     std::string id;

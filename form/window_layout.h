@@ -18,8 +18,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vrh {
 
@@ -203,6 +205,19 @@ double WindowScaleFor(std::int32_t availableWidth, std::int32_t availableHeight)
 std::string TextOf(const ControlLayout &row, const Catalogue &texts);
 std::string AccessibleNameOf(const ControlLayout &row, const Catalogue &texts);
 std::string CaptionOf(const WindowLayout &window, const Catalogue &texts);
+
+// The table's rows with the room a language's captions need: where a
+// label's text, measured, would reach the control beside it on its line
+// (in the desktop's arrangement or a phone's; a label that wraps at its
+// width excepted), that control and everything after it on the line (the
+// picture excepted) move right by what the text lacks, leaving kCaptionGap pixels. Every other
+// place, and every place of a language whose texts fit (Czech), stays the
+// table's. `advance` measures a text at a pixel size in the window's font.
+// Example: "v0 eingeben" measures 88 pixels at 16, and the v0 field at 88
+// beside the caption at 8 moves to 100, its unit to 148.
+inline constexpr std::int32_t kCaptionGap = 4;
+std::vector<ControlLayout> ControlsWithRoom(const WindowLayout &window, const Catalogue &texts,
+                                            const std::function<int(const std::string &, int)> &advance);
 
 // "v0Field" -> "v0-field": the page's element id of a control name.
 std::string KebabCase(const std::string &name);

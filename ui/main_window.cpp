@@ -17,12 +17,14 @@
 #include "ui/layout_builder.h"
 #include "ui/picture_probe.h"
 #include "ui/push_button.h"
+#include "ui/qt_text_painter.h"
 #include "ui/window_frame.h"
 #include "ui/window_scale.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -204,7 +206,7 @@ void MainWindow::FitTo(const WindowScale &scale, const QRect &available, QPoint 
     scale_ = scale;
     // The message boxes take the application's font.
     QApplication::setFont(scale.Font(kMainWindowLayout.fontPixels));
-    FitControls(kMainWindowLayout, this, client_, scale);
+    FitControls(layout_, this, client_, scale);
     languageMenu->setFont(scale.Font(kMainWindowLayout.fontPixels));
     PlaceWindow(this, position, OuterSize(kMainWindowLayout, scale), available);
     if (aboutWindow_)
@@ -304,7 +306,12 @@ void MainWindow::SetTexts(Catalogue catalogue)
     form_.SetLanguage(*this, std::move(catalogue));
     const Catalogue &texts = form_.texts();
     ApplyTexts(kMainWindowLayout, this, client_, texts);
-    FitControls(kMainWindowLayout, this, client_, scale_);
+    // The room the language's captions need, measured in the window's font.
+    rows_ = ControlsWithRoom(kMainWindowLayout, texts, [](const std::string &text, int pixels) {
+        return QFontMetrics(LiberationSans(pixels)).horizontalAdvance(QString::fromStdString(text));
+    });
+    layout_.controls = rows_;
+    FitControls(layout_, this, client_, scale_);
     languageMenu->setTitle(QString::fromUtf8(texts.Tr(kLanguageMenu)));
     for (QAction *item : languageMenu->actions())
         item->setChecked(item->objectName() == QStringLiteral("language-") + QString::fromUtf8(language.code));

@@ -4,6 +4,7 @@
 
 #include "form/form_view.h"
 #include "form/throw_form.h"
+#include "form/window_layout.h"
 #include "ui/window_scale.h"
 
 #include <QMainWindow>
@@ -142,6 +143,9 @@ private:
     void WarmUp();
 
     ThrowForm form_;
+    // The main window's table as the language shown has it (ControlsWithRoom).
+    std::vector<ControlLayout> rows_;
+    WindowLayout layout_ = kMainWindowLayout;
     QWidget *client_;
     WindowScale scale_;
     QPointer<QScreen> watchedScreen_;

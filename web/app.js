@@ -184,8 +184,15 @@
     // Another language: each element's text and name as the module gives
     // them ("document" is the page's title), <html lang> for a screen
     // reader's voice, the context menu's items and the checked language.
-    setTexts: (code, texts, menuTexts) => {
+    setTexts: (code, texts, menuTexts, places) => {
       document.documentElement.lang = code;
+      let placesSheet = byId("language-places");
+      if (!placesSheet) {
+        placesSheet = document.createElement("style");
+        placesSheet.id = "language-places";
+        document.head.append(placesSheet);
+      }
+      placesSheet.textContent = places;
       for (const { id, text, label } of texts) {
         if (id === "document") {
           document.title = text;

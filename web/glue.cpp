@@ -142,8 +142,11 @@ EM_JS(void, vrh_js_set_link, (const char *link), { VrhProbe.setLink(UTF8ToString
 
 // Another language: the page's texts by element id (web/page_texts.h) as
 // JSON, the language's code for <html lang>, and the context menu's items.
-EM_JS(void, vrh_js_set_texts, (const char *code, const char *texts, const char *menuTexts), {
-    Module.page.setTexts(UTF8ToString(code), JSON.parse(UTF8ToString(texts)), UTF8ToString(menuTexts).split("\n"));
+// `places` is CSS over the page's layout, the room the language's captions
+// need (web/page_texts.h).
+EM_JS(void, vrh_js_set_texts, (const char *code, const char *texts, const char *menuTexts, const char *places), {
+    Module.page.setTexts(UTF8ToString(code), JSON.parse(UTF8ToString(texts)), UTF8ToString(menuTexts).split("\n"),
+                         UTF8ToString(places));
 });
 
 namespace vrh {
@@ -240,7 +243,10 @@ public:
     void SetLanguage(Catalogue texts)
     {
         form_.SetLanguage(*this, std::move(texts));
-        vrh_js_set_texts(form_.texts().language().code, PageTextsJson(form_.texts()).c_str(), MenuTexts().c_str());
+        const std::string places = LanguagePlacesCss(
+            form_.texts(), [this](const std::string &text, int pixels) { return painter_.Measure(text, pixels).advance; });
+        vrh_js_set_texts(form_.texts().language().code, PageTextsJson(form_.texts()).c_str(), MenuTexts().c_str(),
+                         places.c_str());
         for (const Result result : {Result::TimeToTop, Result::TopHeight})
             ShowResult(result, results_[Index(result)]);
     }

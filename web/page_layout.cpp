@@ -37,7 +37,6 @@ namespace {
 constexpr int kFitMargin = 8;
 // A viewport whose short side is under this is a phone's: it gets the
 // arrangement for a phone held upright or held sideways.
-constexpr int kPhoneMaxShortSide = 600;
 
 std::string Escaped(const std::string &text)
 {

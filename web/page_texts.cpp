@@ -70,6 +70,33 @@ std::string JsonString(const std::string &text)
 
 } // namespace
 
+std::string LanguagePlacesCss(const Catalogue &texts, const std::function<int(const std::string &, int)> &advance)
+{
+    const WindowLayout &table = kMainWindowLayout;
+    const std::vector<ControlLayout> rows = ControlsWithRoom(table, texts, advance);
+    const auto left = [](const std::string &selector, std::int32_t units) {
+        return selector + " { left: calc(" + std::to_string(units) + " * var(--u)); }\n";
+    };
+    std::string desktop, upright, sideways;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string id = "#" + KebabCase(rows[i].name);
+        const ControlLayout &was = table.controls[i];
+        if (rows[i].left != was.left)
+            desktop += left(id, rows[i].left);
+        if (rows[i].upright.left != was.upright.left)
+            upright += left("  html.fitted " + id, rows[i].upright.left);
+        if (rows[i].sideways.left != was.sideways.left)
+            sideways += left("  html.fitted " + id, rows[i].sideways.left);
+    }
+    const std::string side = std::to_string(kPhoneMaxShortSide) + "px";
+    std::string css = desktop;
+    if (!upright.empty())
+        css += "@media (orientation: portrait) and (max-width: " + side + ") {\n" + upright + "}\n";
+    if (!sideways.empty())
+        css += "@media (orientation: landscape) and (max-height: " + side + ") {\n" + sideways + "}\n";
+    return css;
+}
+
 std::string PageTextsJson(const Catalogue &texts)
 {
     std::string json = "[";

@@ -13,6 +13,7 @@
 
 #include "i18n/catalogue.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,18 @@ std::vector<PageText> PageTexts(const Catalogue &texts);
 
 // The same as a JSON array of {"id", "text", "label"} objects, for the page.
 std::string PageTextsJson(const Catalogue &texts);
+
+// The page's arrangement for a phone is that of a screen whose short side is
+// under this many CSS pixels.
+inline constexpr int kPhoneMaxShortSide = 600;
+
+// The places the language's captions need where they differ from the
+// table's (ControlsWithRoom, form/window_layout.h), as CSS rules over the
+// page's layout.css, in each arrangement; empty for a language whose texts
+// fit (Czech). `advance` measures a text with the page's font.
+// Example, German: "#v0-field { left: calc(100 * var(--u)); }" and the
+// like, and the same under the phones' media queries.
+std::string LanguagePlacesCss(const Catalogue &texts, const std::function<int(const std::string &, int)> &advance);
 
 // The text without the "&" that marks a desktop button's accelerator:
 // "&Yes" -> "Yes", "A && B" -> "A & B".
