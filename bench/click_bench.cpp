@@ -8,6 +8,7 @@
 //                  (bench/click_screen.sh); skipped on other platforms.
 #include "numbers/extended.h"
 #include "plot/curve_colors.h"
+#include "tests/main_window_controls.h"
 #include "ui/main_window.h"
 #include "ui/application.h"
 #include "ui/entry_field.h"
@@ -49,15 +50,15 @@ std::string LabelOf(const Input &input)
 
 void SetInputs(MainWindow *mainWindow, const Input &input)
 {
-    mainWindow->v0Field->setText(QString::fromLatin1(input.v0));
-    mainWindow->kField->setText(QString::fromLatin1(input.k));
+    V0Field(*mainWindow)->setText(QString::fromLatin1(input.v0));
+    KField(*mainWindow)->setText(QString::fromLatin1(input.k));
 }
 
 // "Mazání", its white picture rendered, and the input typed again.
 void EraseAll(MainWindow *mainWindow, const Input &input)
 {
     mainWindow->eraseClicked();
-    benchmark::DoNotOptimize(mainWindow->pictureControl->surface().picture());
+    benchmark::DoNotOptimize(PictureControl(*mainWindow)->surface().picture());
     SetInputs(mainWindow, input);
 }
 
@@ -71,7 +72,7 @@ void ClickToPaint(benchmark::State &state, MainWindow *mainWindow)
         } catch (const ArithmeticError &) {
             // The error box would come up here.
         }
-        mainWindow->pictureControl->repaint();
+        PictureControl(*mainWindow)->repaint();
         // Each click on a fresh picture: hundreds of piled curves would time
         // the pile. Not timed.
         state.PauseTiming();
@@ -129,17 +130,17 @@ void ClickToScreen(benchmark::State &state, MainWindow *mainWindow)
     SetInputs(mainWindow, input);
     // The time axis at (10, 382) takes each drawing's pen colour: black and
     // red by turns, so every click changes what the screen shows there.
-    const QPoint watched = mainWindow->pictureControl->mapToGlobal(QPoint(10, 382));
+    const QPoint watched = PictureControl(*mainWindow)->mapToGlobal(QPoint(10, 382));
     QWindow *window = mainWindow->windowHandle();
-    const QPoint button = mainWindow->drawButton->mapTo(mainWindow, mainWindow->drawButton->rect().center());
+    const QPoint button = DrawButton(*mainWindow)->mapTo(mainWindow, DrawButton(*mainWindow)->rect().center());
     PaintSeen paint;
-    mainWindow->pictureControl->installEventFilter(&paint);
+    PictureControl(*mainWindow)->installEventFilter(&paint);
 
     // One click first: an input that draws nothing has no pixel to wait for.
     const std::int32_t before = mainWindow->form().curveIndex();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, button);
     if (mainWindow->form().curveIndex() == before) {
-        mainWindow->pictureControl->removeEventFilter(&paint);
+        PictureControl(*mainWindow)->removeEventFilter(&paint);
         state.SkipWithError("draws nothing");
         return;
     }
@@ -171,7 +172,7 @@ void ClickToScreen(benchmark::State &state, MainWindow *mainWindow)
         }
         state.ResumeTiming();
     }
-    mainWindow->pictureControl->removeEventFilter(&paint);
+    PictureControl(*mainWindow)->removeEventFilter(&paint);
     if (lost)
         state.SkipWithError("the picture never reached the screen");
     state.SetLabel(LabelOf(input));
@@ -184,7 +185,7 @@ void ScreenRoundTrip(benchmark::State &state, MainWindow *mainWindow)
         state.SkipWithError("needs the xcb platform under an X server (bench/click_screen.sh)");
         return;
     }
-    const QPoint watched = mainWindow->pictureControl->mapToGlobal(QPoint(10, 382));
+    const QPoint watched = PictureControl(*mainWindow)->mapToGlobal(QPoint(10, 382));
     for (auto _ : state)
         benchmark::DoNotOptimize(ScreenPixel(watched));
 }

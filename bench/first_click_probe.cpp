@@ -16,6 +16,7 @@
 #include "plot/curve_colors.h"
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
+#include "tests/main_window_controls.h"
 #include "ui/main_window.h"
 #include "ui/push_button.h"
 
@@ -84,7 +85,7 @@ public:
 private:
     QPoint ButtonCentre() const
     {
-        return window_->drawButton->mapTo(window_, window_->drawButton->rect().center());
+        return DrawButton(*window_)->mapTo(window_, DrawButton(*window_)->rect().center());
     }
 
     // A pixel of the time axis left of the height axis: a drawing paints it
@@ -92,7 +93,7 @@ private:
     QPoint WatchedPixel() const
     {
         const PlotGeometry geometry = GeometryForControl(kPictureWidth, kPictureHeight);
-        return window_->pictureControl->mapToGlobal(QPoint(kTimeOriginColumn / 2, TimeAxisRow(geometry)));
+        return PictureControl(*window_)->mapToGlobal(QPoint(kTimeOriginColumn / 2, TimeAxisRow(geometry)));
     }
 
     // The mouse brought over "Kreslení", as a pupil brings it before
@@ -104,8 +105,8 @@ private:
     // negative when it never came.
     qint64 TimedClick()
     {
-        window_->v0Field->setText(QStringLiteral("10"));
-        window_->kField->setText(QStringLiteral("0.008"));
+        V0Field(*window_)->setText(QStringLiteral("10"));
+        KField(*window_)->setText(QStringLiteral("0.008"));
         const QPoint watched = WatchedPixel();
         const QRgb pen = PenColorFor(window_->form().curveIndex());
         QElapsedTimer clock;

@@ -42,6 +42,14 @@ inline constexpr const char *kAboutText = N_("     Program vykresluje grafy vrhu
     "Konec - ukončení aplikace.\n"
     "\n");
 
+// What the page says of itself to a search engine (its meta description),
+// written into index.html when the page is built; never shown in the window.
+
+// Translators: the page's description for a search engine, under 160
+// characters; never shown in the window.
+inline constexpr const char *kPageDescription = N_("Výukový program o svislém vrhu vzhůru bez odporu prostředí i s ním: zadejte počáteční rychlost a "
+    "koeficient odporu a program spočítá dobu výstupu a výšku vrcholu a nakreslí graf výšky v závislosti na čase.");
+
 // "Kreslení"'s answers to a field that does not read as a number.
 // Translators: a message box after "Kreslení" when the v0 field holds no
 // number ("wrongly entered value v0").

@@ -3,6 +3,8 @@
 // (ThrowForm, form/throw_form.h) are written once against it.
 #pragma once
 
+#include "form/picture_description.h"
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ public:
     // The picture in words for a screen reader, a sentence per curve
     // (form/picture_description.h).
     virtual void DescribePicture(const std::vector<std::string> &sentences) = 0;
+    // The curves shown changed (a drawing, also one that stopped at an
+    // error, or an erase): everything that follows them (the probe, the
+    // page's address) hears it here, after the description.
+    virtual void CurvesChanged(const std::vector<CurveAccount> &curves) = 0;
     // Says the text to a screen reader at once, politely: after what it is
     // saying, without moving the focus ("t_v = 1.02 s, h_max = 5.10 m. …").
     virtual void Announce(const std::string &text) = 0;

@@ -1,6 +1,8 @@
 // The probe's marker on a copy of the picture, and its readout's place.
 #include "form/probe_overlay.h"
 
+#include "form/probe_marker_layer.h"
+
 #include <algorithm>
 
 namespace vrh {
@@ -8,14 +10,7 @@ namespace vrh {
 Raster PictureWithProbe(const Raster &picture, RenderScale scale, const Probe &probe)
 {
     Raster shown = picture;
-    if (!probe.mark())
-        return shown;
-    const CurvePoint p = probe.MarkedRow().point;
-    for (const MarkerDisc &disc : kProbeMarker) {
-        const std::int32_t width = ScaledWidth(disc.diameter, scale);
-        const HalfPoint centre{WideLineCentre(p.x, width, scale), WideLineCentre(p.y, width, scale)};
-        shown.WideLine(centre, centre, width, disc.curveColour ? probe.MarkedColour() : disc.colour);
-    }
+    ProbeMarkerLayer(probe).Draw(shown, scale);
     return shown;
 }
 

@@ -27,7 +27,9 @@ inline constexpr MarkerDisc kProbeMarker[] = {
 };
 
 // The picture at its render scale with the probe's marker on it; without a
-// marker, the picture as it is.
+// marker, the picture as it is. The front ends show the marker on an
+// overlay of its own (form/probe_marker_layer.h), which paints the same
+// pixels.
 Raster PictureWithProbe(const Raster &picture, RenderScale scale, const Probe &probe);
 
 // The gap between the marker's step and the readout's box, picture pixels.

@@ -66,12 +66,14 @@ void ThrowForm::Draw(FormView &view)
     } catch (...) {
         curvesShown_.back().errorText = ErrorBoxText(std::current_exception(), texts_);
         view.DescribePicture(PictureDescription(curvesShown_, texts_));
+        view.CurvesChanged(curvesShown_);
         // The error box that comes up next tells how the drawing ended.
         view.Announce(DrawingAnnouncement(timeToTopText, hMaxText, "", texts_));
         throw;
     }
     const std::vector<std::string> sentences = PictureDescription(curvesShown_, texts_);
     view.DescribePicture(sentences);
+    view.CurvesChanged(curvesShown_);
     view.Announce(DrawingAnnouncement(timeToTopText, hMaxText, sentences.back(), texts_));
 }
 
@@ -95,6 +97,7 @@ void ThrowForm::Erase(FormView &view)
     }
     curvesShown_.clear();
     view.DescribePicture(PictureDescription(curvesShown_, texts_));
+    view.CurvesChanged(curvesShown_);
     view.ClearField(FormView::Field::K);
     view.ShowResult(FormView::Result::TopHeight, "");
     view.ShowResult(FormView::Result::TimeToTop, "");
@@ -133,6 +136,7 @@ void ThrowForm::SetLanguage(FormView &view, Catalogue texts)
         }
     }
     view.DescribePicture(PictureDescription(curvesShown_, texts_));
+    view.CurvesChanged(curvesShown_);
 }
 
 } // namespace vrh

@@ -4,6 +4,9 @@
 // window and the web page each own one form, implement FormView and call
 // these actions from their buttons.
 //
+// Each action that changes the curves shown tells the view
+// (FormView::CurvesChanged) after their description.
+//
 // Example, a fresh form and the initial inputs (v0 10, k 0.008):
 //   Draw      -> the red labels "1.02" and "5.10", a black curve; curveIndex() 1
 //   NewInput  -> v0 read-only, k empty and focused;             curveIndex() 2

@@ -57,6 +57,13 @@ public:
     PlotSurface &Picture() override { return surface_; }
     void RefreshPicture() override { ++refreshes; }
     void DescribePicture(const std::vector<std::string> &sentences) override { description = sentences; }
+    void CurvesChanged(const std::vector<CurveAccount> &curves) override
+    {
+        // Told after the description, which then has a sentence per curve
+        // or says the picture is empty.
+        describedFirst = describedFirst && !description.empty();
+        curvesTold.push_back(curves.size());
+    }
     void Announce(const std::string &text) override { announced.push_back(text); }
     int OuterWidth() const override { return kMainWindowLayout.outerWidth; }
     int OuterHeight() const override { return kMainWindowLayout.outerHeight; }
@@ -69,6 +76,9 @@ public:
     int refreshes = 0;
     std::vector<std::string> description;
     std::vector<std::string> announced;
+    // The number of curves at each CurvesChanged.
+    std::vector<std::size_t> curvesTold;
+    bool describedFirst = true;
 
 private:
     static int Index(Field field) { return field == Field::V0 ? 0 : 1; }
@@ -205,6 +215,34 @@ TEST_P(FormActions, FieldTextsToLabelsPictureAndMessages)
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, FormActions, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.scenario); });
+
+// The curves shown are told whenever they change, and only then: after a
+// drawing (also one that ends by an error, which has still drawn) and an
+// erase, never for "Nové zadání" or an input the form cannot read; always
+// after the picture's description.
+TEST(FormActions, CurvesChangedFollowsTheCurvesShown)
+{
+    const struct {
+        const char *scenario;
+        std::vector<Input> steps;
+        std::vector<std::size_t> told;
+    } cases[] = {
+        {"DrawThenNewInputThenDraw",
+         {{nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::NewInput}, {nullptr, "0", Step::Draw}},
+         {1, 2}},
+        {"UnreadableInputTellsNothing", {{nullptr, "x", Step::Draw}, {"", nullptr, Step::Draw}}, {}},
+        {"ErrorInTheCurveStillTells", {{"0", nullptr, Step::Draw}}, {1}},
+        {"EraseTellsNoCurves", {{nullptr, nullptr, Step::Draw}, {nullptr, nullptr, Step::Erase}}, {1, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.scenario);
+        ThrowForm form;
+        FakeView view;
+        RunSteps(form, view, c.steps);
+        EXPECT_EQ(view.curvesTold, c.told);
+        EXPECT_TRUE(view.describedFirst);
+    }
+}
 
 // The warm-up drawing, made before the first "Kreslení" on a picture of its
 // own, changes nothing the form shows: the first drawing then has the first

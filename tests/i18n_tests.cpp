@@ -266,6 +266,7 @@ public:
     PlotSurface &Picture() override { return surface_; }
     void RefreshPicture() override {}
     void DescribePicture(const std::vector<std::string> &sentences) override { description = sentences; }
+    void CurvesChanged(const std::vector<CurveAccount> &) override {}
     void Announce(const std::string &text) override { announced.push_back(text); }
     int OuterWidth() const override { return kMainWindowLayout.outerWidth; }
     int OuterHeight() const override { return kMainWindowLayout.outerHeight; }

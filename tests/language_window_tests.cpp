@@ -16,8 +16,8 @@
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
 #include "ui/main_window.h"
-#include "ui/picture_probe.h"
 #include "ui/push_button.h"
+#include "main_window_controls.h"
 
 #include <QAction>
 #include <QFile>
@@ -49,6 +49,11 @@ Catalogue Pseudo()
                                                    static_cast<std::size_t>(bytes.size())));
 }
 
+QMenu *LanguageMenu(const MainWindow &window)
+{
+    return ControlNamed<QMenu>(window, "languageMenu");
+}
+
 std::vector<Rgb> Pixels(const PlotSurface &surface)
 {
     const Raster *raster = surface.picture();
@@ -74,7 +79,7 @@ private slots:
     void languageMenuNamesEachLanguageInItself()
     {
         MainWindow window;
-        QMenu *menu = window.languageMenu;
+        QMenu *menu = LanguageMenu(window);
         QCOMPARE(menu->title(), QStringLiteral("Jazyk"));
         QStringList names, checked;
         for (QAction *item : menu->actions()) {
@@ -85,7 +90,7 @@ private slots:
         QCOMPARE(names, (QStringList{"Čeština", "English", "Slovenčina", "Українська", "Deutsch", "Polski"}));
         QCOMPARE(checked, QStringList{"language-cs"});
         // Beside "O programu", which stays the menu bar's first item.
-        QCOMPARE(window.menuBar()->actions().first(), window.aboutAction);
+        QCOMPARE(window.menuBar()->actions().first(), AboutAction(window));
         QCOMPARE(window.menuBar()->actions().at(1), menu->menuAction());
     }
 
@@ -96,11 +101,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.drawClicked();
         window.newInputClicked();
-        window.kField->setText(QStringLiteral("0"));
+        KField(window)->setText(QStringLiteral("0"));
         window.drawClicked();
-        const std::vector<Rgb> czechPixels = Pixels(window.pictureControl->surface());
-        const QString czechDescription = window.pictureControl->accessibleDescription();
-        const QString v0 = window.v0Field->text(), time = window.timeToTopResult->text();
+        const std::vector<Rgb> czechPixels = Pixels(PictureControl(window)->surface());
+        const QString czechDescription = PictureControl(window)->accessibleDescription();
+        const QString v0 = V0Field(window)->text(), time = TimeToTopResult(window)->text();
 
         window.SetTexts(Pseudo());
         // Both windows' every caption, label, button, menu and text.
@@ -111,7 +116,7 @@ private slots:
             for (const ControlLayout &row : layout->controls) {
                 QString text;
                 if (row.kind == ControlKind::MenuItem)
-                    text = window.aboutAction->text();
+                    text = AboutAction(window)->text();
                 else if (auto *label = widget->findChild<QLabel *>(row.name); label && row.kind == ControlKind::Label)
                     text = label->text();
                 else if (auto *button = widget->findChild<PushButton *>(row.name))
@@ -123,29 +128,29 @@ private slots:
                 QVERIFY2(text.startsWith(kMark), row.name);
             }
         }
-        QVERIFY(window.v0Field->accessibleName().startsWith(kMark));
-        QVERIFY(window.languageMenu->title().startsWith(kMark));
-        QVERIFY(window.pictureProbe->saveDataAction->text().startsWith(kMark));
-        QVERIFY(window.timeToTopResult->accessibleName().startsWith(kMark));
+        QVERIFY(V0Field(window)->accessibleName().startsWith(kMark));
+        QVERIFY(LanguageMenu(window)->title().startsWith(kMark));
+        QVERIFY(PictureSessionOf(window)->action(PictureMenuId::SaveData)->text().startsWith(kMark));
+        QVERIFY(TimeToTopResult(window)->accessibleName().startsWith(kMark));
         // The fields, results and curves stay; the description is told anew.
-        QCOMPARE(window.v0Field->text(), v0);
-        QCOMPARE(window.timeToTopResult->text(), time);
+        QCOMPARE(V0Field(window)->text(), v0);
+        QCOMPARE(TimeToTopResult(window)->text(), time);
         QCOMPARE(window.form().curvesShown().size(), std::size_t(2));
-        const QStringList sentences = window.pictureControl->accessibleDescription().split(QLatin1Char('\n'));
+        const QStringList sentences = PictureControl(window)->accessibleDescription().split(QLatin1Char('\n'));
         QCOMPARE(sentences.size(), 2);
         QVERIFY(sentences.at(1).startsWith(kMark));
         // The frame's labels are drawn in the language ("⟦t/s"): the picture differs.
-        QVERIFY(Pixels(window.pictureControl->surface()) != czechPixels);
+        QVERIFY(Pixels(PictureControl(window)->surface()) != czechPixels);
         // The language's locale, which a screen reader asks for its voice.
         QCOMPARE(window.locale().name().left(2), QStringLiteral("en"));
         QCOMPARE(QLocale().name().left(2), QStringLiteral("en"));
 
         // Back in Czech the picture and its description are the very ones.
         window.SetLanguage(SourceLanguage());
-        QCOMPARE(Pixels(window.pictureControl->surface()), czechPixels);
-        QCOMPARE(window.pictureControl->accessibleDescription(), czechDescription);
+        QCOMPARE(Pixels(PictureControl(window)->surface()), czechPixels);
+        QCOMPARE(PictureControl(window)->accessibleDescription(), czechDescription);
         QCOMPARE(window.windowTitle(), QString::fromUtf8(kMainWindowLayout.caption));
-        QCOMPARE(window.drawButton->text(), QStringLiteral("Kreslení"));
+        QCOMPARE(DrawButton(window)->text(), QStringLiteral("Kreslení"));
         QCOMPARE(QLocale().name().left(2), QStringLiteral("cs"));
         window.hide();
     }
@@ -175,17 +180,17 @@ private slots:
     void choiceIsRemembered()
     {
         MainWindow window;
-        QAction *german = window.languageMenu->findChild<QAction *>(QStringLiteral("language-de"));
+        QAction *german = LanguageMenu(window)->findChild<QAction *>(QStringLiteral("language-de"));
         QVERIFY(german);
         german->trigger();
         QVERIFY(german->isChecked());
         QCOMPARE(QSettings(QStringLiteral("Vrh"), QStringLiteral("Vrh")).value(QStringLiteral("language")).toString(),
                  QStringLiteral("de"));
         QCOMPARE(window.locale().name().left(2), QStringLiteral("de"));
-        window.languageMenu->findChild<QAction *>(QStringLiteral("language-cs"))->trigger();
+        LanguageMenu(window)->findChild<QAction *>(QStringLiteral("language-cs"))->trigger();
         QCOMPARE(QSettings(QStringLiteral("Vrh"), QStringLiteral("Vrh")).value(QStringLiteral("language")).toString(),
                  QStringLiteral("cs"));
-        QCOMPARE(window.drawButton->text(), QStringLiteral("Kreslení"));
+        QCOMPARE(DrawButton(window)->text(), QStringLiteral("Kreslení"));
     }
 
     void startArguments_data()

@@ -8,8 +8,8 @@
 #include "ui/application.h"
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
+#include "tests/main_window_controls.h"
 #include "ui/main_window.h"
-#include "ui/picture_probe.h"
 #include "throw/frame.h"
 #include "ui/push_button.h"
 #include "ui/qt_text_painter.h"
@@ -75,12 +75,12 @@ class ProbeWindowTests : public QObject {
     // What the control shows now, marker and all.
     QImage Shown() const
     {
-        return mainWindow->pictureControl->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return PictureControl(*mainWindow)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     QString Readout() const
     {
-        QLabel *readout = mainWindow->pictureProbe->readout();
+        QLabel *readout = PictureSessionOf(*mainWindow)->readout();
         return readout->isVisible() ? readout->text() : QString();
     }
 
@@ -90,7 +90,7 @@ class ProbeWindowTests : public QObject {
     {
         mainWindow->drawClicked();
         mainWindow->newInputClicked();
-        mainWindow->kField->setText(QStringLiteral("0"));
+        KField(*mainWindow)->setText(QStringLiteral("0"));
         mainWindow->drawClicked();
     }
 
@@ -102,8 +102,8 @@ private slots:
         mainWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow));
         mainWindow->eraseClicked();
-        mainWindow->v0Field->setText(QStringLiteral("10"));
-        mainWindow->kField->setText(QStringLiteral("0.008"));
+        V0Field(*mainWindow)->setText(QStringLiteral("10"));
+        KField(*mainWindow)->setText(QStringLiteral("0.008"));
     }
 
     void cleanup()
@@ -118,12 +118,12 @@ private slots:
     void hoverShowsTheReadout()
     {
         DrawTwoCurves();
-        ImageControl *picture = mainWindow->pictureControl;
+        ImageControl *picture = PictureControl(*mainWindow);
         const QImage before = Shown();
         QVERIFY(Readout().isEmpty());
         QTest::mouseMove(picture, QPoint(258, 12));
         QTRY_COMPARE(Readout(), QStringLiteral("Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s"));
-        QCOMPARE(mainWindow->pictureProbe->readout()->accessibleName(), Readout());
+        QCOMPARE(PictureSessionOf(*mainWindow)->readout()->accessibleName(), Readout());
         const QImage marked = Shown();
         // The README's picture of the probe is this window, when asked for.
         if (qEnvironmentVariableIsSet("VRH_PROBE_SCREENSHOT"))
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(marked.pixel(258, 9 + 4), qRgb(0, 0, 0)); // the marker's ring
         QVERIFY(marked != before);
         // The readout lies beside the marker, inside the picture.
-        const QRect box = mainWindow->pictureProbe->readout()->geometry();
+        const QRect box = PictureSessionOf(*mainWindow)->readout()->geometry();
         QVERIFY(picture->rect().contains(box));
         QVERIFY(!box.contains(QPoint(258, 9)));
 
@@ -152,12 +152,12 @@ private slots:
         mainWindow->FitToArea(QRect(0, 0, 640, 460));
         const double factor = mainWindow->scale().factor();
         QVERIFY2(factor < 0.85, qPrintable(QString::number(factor, 'g', 17)));
-        ImageControl *picture = mainWindow->pictureControl;
+        ImageControl *picture = PictureControl(*mainWindow);
         const double perPixel = double(picture->width()) / kPictureWidth;
         const QPoint top(int(258.5 * perPixel), int(12.5 * perPixel));
         QTest::mouseMove(picture, top);
         QTRY_COMPARE(Readout(), QStringLiteral("Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s"));
-        const QRect box = mainWindow->pictureProbe->readout()->geometry();
+        const QRect box = PictureSessionOf(*mainWindow)->readout()->geometry();
         QVERIFY(picture->rect().contains(box));
         QVERIFY(!box.contains(top));
     }
@@ -168,7 +168,7 @@ private slots:
     void arrowKeysMoveAlongTheSteps()
     {
         DrawTwoCurves();
-        ImageControl *picture = mainWindow->pictureControl;
+        ImageControl *picture = PictureControl(*mainWindow);
         picture->setFocus();
         QTRY_VERIFY(picture->hasFocus());
         QTest::keyClick(picture, Qt::Key_Right);
@@ -180,11 +180,11 @@ private slots:
         QTest::keyClick(picture, Qt::Key_Up);
         QCOMPARE(Readout(), QStringLiteral("Křivka 1, černá: t = 1.63 s, h = -0.01 m, v = -9.91 m/s"));
         QTest::keyClick(picture, Qt::Key_Left);
-        QCOMPARE(mainWindow->pictureProbe->probe().MarkedRow().step, 354);
+        QCOMPARE(PictureSessionOf(*mainWindow)->session().probe().MarkedRow().step, 354);
         // The keys stay with the picture: the fields keep their texts.
-        QCOMPARE(mainWindow->kField->text(), QStringLiteral("0"));
+        QCOMPARE(KField(*mainWindow)->text(), QStringLiteral("0"));
         // Focus elsewhere: the marker goes.
-        mainWindow->kField->setFocus();
+        KField(*mainWindow)->setFocus();
         QTRY_VERIFY(Readout().isEmpty());
     }
 
@@ -192,30 +192,30 @@ private slots:
     void newCurvesTakeTheMarkerAway()
     {
         mainWindow->drawClicked();
-        QTest::mouseMove(mainWindow->pictureControl, QPoint(100, 220));
+        QTest::mouseMove(PictureControl(*mainWindow), QPoint(100, 220));
         QTRY_VERIFY(!Readout().isEmpty());
         mainWindow->eraseClicked();
         QVERIFY(Readout().isEmpty());
-        QVERIFY(!mainWindow->pictureProbe->probe().mark());
+        QVERIFY(!PictureSessionOf(*mainWindow)->session().probe().mark());
     }
 
     // The Menu key opens the menu with the four items; data needs a curve.
     void contextMenu()
     {
-        PictureProbe *probe = mainWindow->pictureProbe;
-        QCOMPARE(probe->saveDataAction->text(), QString::fromUtf8("Uložit data (CSV)…"));
-        QCOMPARE(probe->savePictureAction->text(), QString::fromUtf8("Uložit obrázek (PNG)…"));
-        QCOMPARE(probe->copyPictureAction->text(), QString::fromUtf8("Kopírovat obrázek"));
-        QCOMPARE(probe->copyDataAction->text(), QString::fromUtf8("Kopírovat data"));
+        PictureSessionAdapter *probe = PictureSessionOf(*mainWindow);
+        QCOMPARE(probe->action(PictureMenuId::SaveData)->text(), QString::fromUtf8("Uložit data (CSV)…"));
+        QCOMPARE(probe->action(PictureMenuId::SavePicture)->text(), QString::fromUtf8("Uložit obrázek (PNG)…"));
+        QCOMPARE(probe->action(PictureMenuId::CopyPicture)->text(), QString::fromUtf8("Kopírovat obrázek"));
+        QCOMPARE(probe->action(PictureMenuId::CopyData)->text(), QString::fromUtf8("Kopírovat data"));
         for (const bool drawn : {false, true}) {
             if (drawn)
                 mainWindow->drawClicked();
             QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10),
-                                      mainWindow->pictureControl->mapToGlobal(QPoint(10, 10)));
-            QApplication::sendEvent(mainWindow->pictureControl, &menuKey);
+                                      PictureControl(*mainWindow)->mapToGlobal(QPoint(10, 10)));
+            QApplication::sendEvent(PictureControl(*mainWindow), &menuKey);
             QTRY_VERIFY(probe->menu()->isVisible());
-            QCOMPARE(probe->saveDataAction->isEnabled(), drawn);
-            QCOMPARE(probe->copyDataAction->isEnabled(), drawn);
+            QCOMPARE(probe->action(PictureMenuId::SaveData)->isEnabled(), drawn);
+            QCOMPARE(probe->action(PictureMenuId::CopyData)->isEnabled(), drawn);
             probe->menu()->hide();
         }
     }
@@ -233,13 +233,13 @@ private slots:
             QCOMPARE(mainWindow->form().curvesShown()[i].v0Text, std::string("10"));
             QCOMPARE(mainWindow->form().curvesShown()[i].kText, std::string(ks[i]));
         }
-        QCOMPARE(mainWindow->kField->text(), QStringLiteral("0.1"));
+        QCOMPARE(KField(*mainWindow)->text(), QStringLiteral("0.1"));
 
         mainWindow->eraseClicked();
         for (const char *damaged : {"v0=10&k=0&c=5000", "v0=10", "v0=10&k=%0A", ""}) {
             mainWindow->drawLinked(damaged);
             QVERIFY(mainWindow->form().curvesShown().empty());
-            QVERIFY(mainWindow->kField->text().isEmpty());
+            QVERIFY(KField(*mainWindow)->text().isEmpty());
             QVERIFY(!QApplication::activeModalWidget());
         }
     }
@@ -249,33 +249,33 @@ private slots:
     void menuItemsThroughTheDialogAndTheClipboard()
     {
         DrawTwoCurves();
-        PictureProbe *probe = mainWindow->pictureProbe;
+        PictureSessionAdapter *probe = PictureSessionOf(*mainWindow);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath("tabulka.csv");
 
         bool seen = false;
         AnswerFileDialog(QString(), &seen);
-        probe->saveDataAction->trigger();
+        probe->action(PictureMenuId::SaveData)->trigger();
         QVERIFY(seen);
         QVERIFY(!QFile::exists(path));
         QVERIFY(!QApplication::activeModalWidget());
 
         seen = false;
         AnswerFileDialog(path, &seen);
-        probe->saveDataAction->trigger();
+        probe->action(PictureMenuId::SaveData)->trigger();
         QVERIFY(seen);
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().startsWith("\xEF\xBB\xBF\"K\xC5\x99ivka 1"));
 
-        probe->copyDataAction->trigger();
+        probe->action(PictureMenuId::CopyData)->trigger();
         const std::string copied = QGuiApplication::clipboard()->text().toStdString();
         QCOMPARE(copied.substr(0, copied.find('\n')), std::string("\"Křivka 1, černá: v0 = 10, k = 0.008\""));
         QVERIFY(copied.find(DataOutput("10", "0")) != std::string::npos);
-        probe->copyPictureAction->trigger();
+        probe->action(PictureMenuId::CopyPicture)->trigger();
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-                 PictureImage(mainWindow->pictureControl->surface()).copy());
+                 PictureImage(PictureControl(*mainWindow)->surface()).copy());
     }
 
     // The saved data: a header per curve and vrh-data's own output, after
@@ -284,11 +284,11 @@ private slots:
     void savedDataAndPicture()
     {
         DrawTwoCurves();
-        QTest::mouseMove(mainWindow->pictureControl, QPoint(258, 12));
+        QTest::mouseMove(PictureControl(*mainWindow), QPoint(258, 12));
         QTRY_VERIFY(!Readout().isEmpty());
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        PictureProbe *probe = mainWindow->pictureProbe;
+        PictureSessionAdapter *probe = PictureSessionOf(*mainWindow);
 
         QVERIFY(probe->SaveData(folder.filePath("vrh.csv")));
         QFile data(folder.filePath("vrh.csv"));
@@ -302,7 +302,7 @@ private slots:
         QImage saved(folder.filePath("vrh.png"));
         QCOMPARE(saved.size(), QSize(kPictureWidth, kPictureHeight));
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-                 PictureImage(mainWindow->pictureControl->surface()).copy());
+                 PictureImage(PictureControl(*mainWindow)->surface()).copy());
         QCOMPARE(saved.pixel(258, 9), qRgb(0, 128, 0)); // the curve, without the marker's ring below it
         QCOMPARE(saved.pixel(258, 9 + 4), qRgb(255, 255, 255));
 

@@ -7,6 +7,7 @@
 #include "plot/curve_colors.h"
 #include "form/form_texts.h"
 #include "form/window_layout.h"
+#include "tests/main_window_controls.h"
 #include "ui/main_window.h"
 #include "ui/about_window.h"
 #include "ui/announcer.h"
@@ -156,10 +157,10 @@ class WindowTests : public QObject {
     AboutWindow *aboutWindow = nullptr;
 
     // The main window's picture, null before the first drawing or erase.
-    const Raster *Picture() const { return mainWindow->pictureControl->surface().picture(); }
+    const Raster *Picture() const { return PictureControl(*mainWindow)->surface().picture(); }
 
     // Picture pixel (x, y) at the screen's render scale.
-    QRgb Pixel(int x, int y) const { return mainWindow->pictureControl->surface().PixelAt(x, y); }
+    QRgb Pixel(int x, int y) const { return PictureControl(*mainWindow)->surface().PixelAt(x, y); }
 
     std::int32_t curveIndex() const { return mainWindow->form().curveIndex(); }
 
@@ -209,23 +210,23 @@ private slots:
     void startState()
     {
         QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Rovnoměrně zrychlený pohyb"));
-        QCOMPARE(mainWindow->v0Field->text(), QStringLiteral("10"));
-        QCOMPARE(mainWindow->kField->text(), QStringLiteral("0.008"));
-        QCOMPARE(mainWindow->focusWidget(), mainWindow->v0Field);
-        QCOMPARE(mainWindow->v0Field->selectedText(), QStringLiteral("10"));
-        QVERIFY(!mainWindow->v0Field->isReadOnly());
-        QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
-        QVERIFY(mainWindow->topHeightResult->text().isEmpty());
-        QVERIFY(mainWindow->pictureControl->isVisible());
-        QVERIFY(mainWindow->pictureControl->isEnabled());
+        QCOMPARE(V0Field(*mainWindow)->text(), QStringLiteral("10"));
+        QCOMPARE(KField(*mainWindow)->text(), QStringLiteral("0.008"));
+        QCOMPARE(mainWindow->focusWidget(), V0Field(*mainWindow));
+        QCOMPARE(V0Field(*mainWindow)->selectedText(), QStringLiteral("10"));
+        QVERIFY(!V0Field(*mainWindow)->isReadOnly());
+        QVERIFY(TimeToTopResult(*mainWindow)->text().isEmpty());
+        QVERIFY(TopHeightResult(*mainWindow)->text().isEmpty());
+        QVERIFY(PictureControl(*mainWindow)->isVisible());
+        QVERIFY(PictureControl(*mainWindow)->isEnabled());
         QVERIFY(!Picture());
         for (PushButton *b :
-             {mainWindow->drawButton, mainWindow->newInputButton, mainWindow->quitButton, mainWindow->eraseButton}) {
+             {DrawButton(*mainWindow), NewInputButton(*mainWindow), QuitButton(*mainWindow), EraseButton(*mainWindow)}) {
             QVERIFY(!b->isDefault());
             QVERIFY(!b->autoDefault());
         }
-        QCOMPARE(mainWindow->v0Field->accessibleName(), QStringLiteral("Zadejte v0"));
-        QCOMPARE(mainWindow->kField->accessibleName(), QStringLiteral("Zadejte k"));
+        QCOMPARE(V0Field(*mainWindow)->accessibleName(), QStringLiteral("Zadejte v0"));
+        QCOMPARE(KField(*mainWindow)->accessibleName(), QStringLiteral("Zadejte k"));
     }
 
     // Every control of both windows, as their tables give it: its place, its
@@ -291,7 +292,7 @@ private slots:
         QCOMPARE(mainWindow->frameGeometry().size(),
                  QSize(kMainWindowLayout.outerWidth, kMainWindowLayout.outerHeight));
         QCOMPARE(aboutWindow->windowTitle(), QString::fromUtf8(kAboutWindowLayout.caption));
-        QCOMPARE(mainWindow->aboutAction->text(),
+        QCOMPARE(AboutAction(*mainWindow)->text(),
                  QString::fromUtf8(ControlNamed(kMainWindowLayout, "aboutMenuItem").text));
     }
 
@@ -305,8 +306,8 @@ private slots:
         QVERIFY(scroll->verticalScrollBar()->isVisible());
         // The controls keep their places in the scrolled contents.
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        QCOMPARE(mainWindow->quitButton->pos(), QPoint(8, 472));
-        QVERIFY(mainWindow->quitButton->visibleRegion().isEmpty() == false);
+        QCOMPARE(QuitButton(*mainWindow)->pos(), QPoint(8, 472));
+        QVERIFY(QuitButton(*mainWindow)->visibleRegion().isEmpty() == false);
     }
 
     void tabOrder()
@@ -318,26 +319,26 @@ private slots:
             if (row.tabOrder >= 0)
                 rows.push_back(&row);
         std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->tabOrder < b->tabOrder; });
-        QCOMPARE(QApplication::focusWidget(), mainWindow->v0Field);
+        QCOMPARE(QApplication::focusWidget(), V0Field(*mainWindow));
         for (const ControlLayout *row : rows) {
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(row->name));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget(), mainWindow->v0Field);
-        QCOMPARE(mainWindow->v0Field->selectedText(), QStringLiteral("10")); // entered by keyboard
+        QCOMPARE(QApplication::focusWidget(), V0Field(*mainWindow));
+        QCOMPARE(V0Field(*mainWindow)->selectedText(), QStringLiteral("10")); // entered by keyboard
     }
 
     void drawWithInitialInputs()
     {
-        QTest::mouseClick(mainWindow->drawButton, Qt::LeftButton);
-        QCOMPARE(mainWindow->timeToTopResult->text(), QStringLiteral("1.02"));
-        QCOMPARE(mainWindow->topHeightResult->text(), QStringLiteral("5.10"));
-        QCOMPARE(mainWindow->timeToTopResult->accessibleName(), QStringLiteral("t_v = 1.02 s"));
-        QCOMPARE(mainWindow->topHeightResult->accessibleName(), QStringLiteral("h_max = 5.10 m"));
-        QCOMPARE(mainWindow->timeToTopResult->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QVERIFY(mainWindow->timeToTopResult->font().bold());
+        QTest::mouseClick(DrawButton(*mainWindow), Qt::LeftButton);
+        QCOMPARE(TimeToTopResult(*mainWindow)->text(), QStringLiteral("1.02"));
+        QCOMPARE(TopHeightResult(*mainWindow)->text(), QStringLiteral("5.10"));
+        QCOMPARE(TimeToTopResult(*mainWindow)->accessibleName(), QStringLiteral("t_v = 1.02 s"));
+        QCOMPARE(TopHeightResult(*mainWindow)->accessibleName(), QStringLiteral("h_max = 5.10 m"));
+        QCOMPARE(TimeToTopResult(*mainWindow)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(TimeToTopResult(*mainWindow)->font().bold());
         QCOMPARE(curveIndex(), 1);
-        QVERIFY(mainWindow->pictureControl->isVisible());
+        QVERIFY(PictureControl(*mainWindow)->isVisible());
         QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0)); // time axis
         QCOMPARE(Pixel(40, 100), qRgb(0, 0, 0)); // height axis
         // The black curve's top: row 109, one row above it with the 3-pixel pen.
@@ -353,9 +354,9 @@ private slots:
     void warmUpShowsAndTellsNothing()
     {
         MainWindow window;
-        QLabel *labels[] = {window.timeToTopResult, window.topHeightResult};
+        QLabel *labels[] = {TimeToTopResult(window), TopHeightResult(window)};
         const QStringList names = {labels[0]->accessibleName(), labels[1]->accessibleName()};
-        const ChangesFromFirstPaint changes(&window, {labels[0], labels[1], window.pictureControl, window.announcer});
+        const ChangesFromFirstPaint changes(&window, {labels[0], labels[1], PictureControl(window), WindowAnnouncer(window)});
         window.show();
         QTRY_VERIFY(changes.recording());
         // Queued after the warm-up, which the first paint asked for.
@@ -368,14 +369,14 @@ private slots:
             QVERIFY(labels[i]->text().isEmpty());
             QCOMPARE(labels[i]->accessibleName(), names[i]);
         }
-        QVERIFY(!window.pictureControl->surface().picture());
-        QVERIFY(!window.announcer->isVisible());
+        QVERIFY(!PictureControl(window)->surface().picture());
+        QVERIFY(!WindowAnnouncer(window)->isVisible());
 
         window.drawClicked();
         QVERIFY(changes.changes() > 0);
         QCOMPARE(labels[0]->text(), QStringLiteral("1.02"));
         QCOMPARE(labels[1]->text(), QStringLiteral("5.10"));
-        QCOMPARE(window.pictureControl->surface().PixelAt(10, 382), qRgb(0, 0, 0)); // time axis
+        QCOMPARE(PictureControl(window)->surface().PixelAt(10, 382), qRgb(0, 0, 0)); // time axis
     }
 
     void rejectedInput_data()
@@ -398,9 +399,9 @@ private slots:
         QFETCH(QString, k);
         QFETCH(QString, message);
         QFETCH(int, field);
-        mainWindow->v0Field->setText(v0);
-        mainWindow->kField->setText(k);
-        mainWindow->drawButton->setFocus();
+        V0Field(*mainWindow)->setText(v0);
+        KField(*mainWindow)->setText(k);
+        DrawButton(*mainWindow)->setFocus();
         BoxAnswerer answer(QMessageBox::Ok);
         mainWindow->drawClicked();
         const SeenBox &box = answer.seen();
@@ -409,12 +410,12 @@ private slots:
         QCOMPARE(box.title, ApplicationTitle());
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-        EntryField *rejected = field == 1 ? mainWindow->v0Field : mainWindow->kField;
+        EntryField *rejected = field == 1 ? V0Field(*mainWindow) : KField(*mainWindow);
         // The focus moved before the message came up.
         QCOMPARE(box.focusBehind, rejected);
         QCOMPARE(rejected->selectedText(), rejected->text());
         // Nothing else changed.
-        QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
+        QVERIFY(TimeToTopResult(*mainWindow)->text().isEmpty());
         QVERIFY(!Picture());
         QCOMPARE(curveIndex(), 0);
     }
@@ -422,22 +423,22 @@ private slots:
     void newInputThenDraw()
     {
         mainWindow->newInputClicked();
-        QVERIFY(mainWindow->v0Field->isReadOnly());
-        QVERIFY(mainWindow->kField->text().isEmpty());
-        QCOMPARE(mainWindow->focusWidget(), mainWindow->kField);
+        QVERIFY(V0Field(*mainWindow)->isReadOnly());
+        QVERIFY(KField(*mainWindow)->text().isEmpty());
+        QCOMPARE(mainWindow->focusWidget(), KField(*mainWindow));
         QCOMPARE(curveIndex(), 1);
         BoxAnswerer answer(QMessageBox::Ok);
         mainWindow->drawClicked();
         QCOMPARE(answer.seen().text, QStringLiteral("Chybně zadaný údaj k"));
-        QCOMPARE(answer.seen().focusBehind, mainWindow->kField);
-        QVERIFY(!mainWindow->v0Field->isReadOnly());
+        QCOMPARE(answer.seen().focusBehind, KField(*mainWindow));
+        QVERIFY(!V0Field(*mainWindow)->isReadOnly());
     }
 
     void newInputSkipsAColour()
     {
         mainWindow->drawClicked();
         mainWindow->newInputClicked();
-        mainWindow->kField->setText(QStringLiteral("0.1"));
+        KField(*mainWindow)->setText(QStringLiteral("0.1"));
         mainWindow->drawClicked();
         QCOMPARE(Pixel(10, 382), qRgb(0, 128, 0)); // black, (red skipped), green
         QCOMPARE(curveIndex(), 3);
@@ -448,17 +449,17 @@ private slots:
         mainWindow->drawClicked();
         mainWindow->newInputClicked();
         mainWindow->eraseClicked();
-        QVERIFY(!mainWindow->pictureControl->isVisible());
+        QVERIFY(!PictureControl(*mainWindow)->isVisible());
         QVERIFY(Picture());
         for (int y = 0; y < Picture()->height(); ++y)
             for (int x = 0; x < Picture()->width(); ++x)
                 QCOMPARE(Pixel(x, y), qRgb(255, 255, 255));
-        QVERIFY(mainWindow->v0Field->text().isEmpty());
-        QVERIFY(mainWindow->kField->text().isEmpty());
-        QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
-        QVERIFY(mainWindow->topHeightResult->text().isEmpty());
-        QVERIFY(!mainWindow->v0Field->isReadOnly());
-        QCOMPARE(mainWindow->focusWidget(), mainWindow->v0Field);
+        QVERIFY(V0Field(*mainWindow)->text().isEmpty());
+        QVERIFY(KField(*mainWindow)->text().isEmpty());
+        QVERIFY(TimeToTopResult(*mainWindow)->text().isEmpty());
+        QVERIFY(TopHeightResult(*mainWindow)->text().isEmpty());
+        QVERIFY(!V0Field(*mainWindow)->isReadOnly());
+        QCOMPARE(mainWindow->focusWidget(), V0Field(*mainWindow));
         QCOMPARE(curveIndex(), 0);
 
         BoxAnswerer answer(QMessageBox::Ok);
@@ -466,12 +467,12 @@ private slots:
         QCOMPARE(answer.seen().text, QStringLiteral("Chybně zadaný údaj v0"));
 
         // A new throw starts with the first colour and shows the picture again.
-        mainWindow->v0Field->setText(QStringLiteral("20"));
-        mainWindow->kField->setText(QStringLiteral("0.008"));
+        V0Field(*mainWindow)->setText(QStringLiteral("20"));
+        KField(*mainWindow)->setText(QStringLiteral("0.008"));
         mainWindow->drawClicked();
-        QVERIFY(mainWindow->pictureControl->isVisible());
+        QVERIFY(PictureControl(*mainWindow)->isVisible());
         QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0));
-        QCOMPARE(mainWindow->topHeightResult->text(), QStringLiteral("20.39"));
+        QCOMPARE(TopHeightResult(*mainWindow)->text(), QStringLiteral("20.39"));
     }
 
     void eraseBeforeAnyDrawing()
@@ -479,7 +480,7 @@ private slots:
         mainWindow->eraseClicked();
         QVERIFY(Picture());
         QCOMPARE(QSize(Picture()->width(), Picture()->height()), QSize(kPictureWidth, kPictureHeight));
-        QVERIFY(!mainWindow->pictureControl->isVisible());
+        QVERIFY(!PictureControl(*mainWindow)->isVisible());
         QCOMPARE(curveIndex(), 0);
     }
 
@@ -487,56 +488,56 @@ private slots:
     {
         // Through a real click, so the error leaves the event handler and
         // the application's error handler catches it.
-        mainWindow->v0Field->setText(QStringLiteral("0"));
+        V0Field(*mainWindow)->setText(QStringLiteral("0"));
         BoxAnswerer answer(QMessageBox::Ok);
-        QTest::mouseClick(mainWindow->drawButton, Qt::LeftButton);
+        QTest::mouseClick(DrawButton(*mainWindow), Qt::LeftButton);
         const SeenBox &box = answer.seen();
         QVERIFY(box.seen);
         QCOMPARE(box.text, QStringLiteral("Invalid floating point operation."));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, ApplicationTitle());
         QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-        QCOMPARE(mainWindow->timeToTopResult->text(), QStringLiteral("0.00"));
-        QCOMPARE(mainWindow->topHeightResult->text(), QStringLiteral("0.00"));
-        QVERIFY(mainWindow->pictureControl->isVisible());
+        QCOMPARE(TimeToTopResult(*mainWindow)->text(), QStringLiteral("0.00"));
+        QCOMPARE(TopHeightResult(*mainWindow)->text(), QStringLiteral("0.00"));
+        QVERIFY(PictureControl(*mainWindow)->isVisible());
         QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0)); // the frame was drawn
         // The program goes on: the next drawing works.
-        mainWindow->v0Field->setText(QStringLiteral("10"));
+        V0Field(*mainWindow)->setText(QStringLiteral("10"));
         mainWindow->drawClicked();
-        QCOMPARE(mainWindow->timeToTopResult->text(), QStringLiteral("1.02"));
+        QCOMPARE(TimeToTopResult(*mainWindow)->text(), QStringLiteral("1.02"));
     }
 
     void overflowKeepsTheLabels()
     {
         mainWindow->drawClicked();
-        mainWindow->v0Field->setText(QStringLiteral("1e3000"));
+        V0Field(*mainWindow)->setText(QStringLiteral("1e3000"));
         BoxAnswerer answer(QMessageBox::Ok);
-        QTest::keyClick(mainWindow->drawButton, Qt::Key_Space);
+        QTest::keyClick(DrawButton(*mainWindow), Qt::Key_Space);
         QCOMPARE(answer.seen().text, QStringLiteral("Floating point overflow."));
-        QCOMPARE(mainWindow->timeToTopResult->text(), QStringLiteral("1.02"));
+        QCOMPARE(TimeToTopResult(*mainWindow)->text(), QStringLiteral("1.02"));
         QCOMPARE(curveIndex(), 1);
     }
 
     void keyboard()
     {
         // Enter in an entry field presses nothing.
-        QTest::keyClick(mainWindow->v0Field, Qt::Key_Return);
-        QVERIFY(mainWindow->timeToTopResult->text().isEmpty());
+        QTest::keyClick(V0Field(*mainWindow), Qt::Key_Return);
+        QVERIFY(TimeToTopResult(*mainWindow)->text().isEmpty());
         // Escape does nothing.
         QTest::keyClick(mainWindow, Qt::Key_Escape);
         QVERIFY(mainWindow->isVisible());
         // A focused button is pressed by Enter and by the space bar.
-        mainWindow->drawButton->setFocus();
-        QTest::keyClick(mainWindow->drawButton, Qt::Key_Return);
+        DrawButton(*mainWindow)->setFocus();
+        QTest::keyClick(DrawButton(*mainWindow), Qt::Key_Return);
         QCOMPARE(curveIndex(), 1);
-        QTest::keyClick(mainWindow->drawButton, Qt::Key_Space);
+        QTest::keyClick(DrawButton(*mainWindow), Qt::Key_Space);
         QCOMPARE(curveIndex(), 2);
         // Entering a field by the program selects its whole text.
         mainWindow->newInputClicked();
-        mainWindow->kField->setText(QStringLiteral("0.5"));
-        mainWindow->drawButton->setFocus();
-        mainWindow->kField->Enter();
-        QCOMPARE(mainWindow->kField->selectedText(), QStringLiteral("0.5"));
+        KField(*mainWindow)->setText(QStringLiteral("0.5"));
+        DrawButton(*mainWindow)->setFocus();
+        KField(*mainWindow)->Enter();
+        QCOMPARE(KField(*mainWindow)->selectedText(), QStringLiteral("0.5"));
     }
 
     void confirmation_data()
@@ -558,7 +559,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, key);
         QFETCH(bool, closes);
-        QTest::mouseClick(mainWindow->drawButton, Qt::LeftButton);
+        QTest::mouseClick(DrawButton(*mainWindow), Qt::LeftButton);
         BoxAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer), key);
         mainWindow->quitClicked();
         const SeenBox &box = answerer.seen();
@@ -571,7 +572,7 @@ private slots:
         QCOMPARE(box.escapeButton, QMessageBox::No);
         QCOMPARE(mainWindow->isVisible(), !closes);
         if (!closes)
-            QCOMPARE(mainWindow->timeToTopResult->text(), QStringLiteral("1.02")); // everything unchanged
+            QCOMPARE(TimeToTopResult(*mainWindow)->text(), QStringLiteral("1.02")); // everything unchanged
     }
 
     // The help text, line by line as the About window starts with it (every
@@ -607,7 +608,7 @@ private slots:
             aboutWindow->closeButton->setFocus();
             QTest::keyClick(aboutWindow->closeButton, Qt::Key_Return);
         });
-        mainWindow->aboutAction->trigger();
+        AboutAction(*mainWindow)->trigger();
         QCOMPARE(focusSeen, aboutWindow->helpText);
         QVERIFY(!aboutWindow->isVisible());
         QVERIFY(mainWindow->isVisible());
@@ -671,20 +672,20 @@ private slots:
         QFETCH(QString, t_v);
         QFETCH(QString, h_max);
         QFETCH(bool, drew);
-        mainWindow->v0Field->setText(v0);
-        mainWindow->kField->setText(k);
+        V0Field(*mainWindow)->setText(v0);
+        KField(*mainWindow)->setText(k);
         BoxAnswerer answer(QMessageBox::Ok);
-        QTest::mouseClick(mainWindow->drawButton, Qt::LeftButton);
+        QTest::mouseClick(DrawButton(*mainWindow), Qt::LeftButton);
         QCOMPARE(answer.seen().seen ? answer.seen().text : QString(), box);
-        QCOMPARE(mainWindow->timeToTopResult->text(), t_v);
-        QCOMPARE(mainWindow->topHeightResult->text(), h_max);
+        QCOMPARE(TimeToTopResult(*mainWindow)->text(), t_v);
+        QCOMPARE(TopHeightResult(*mainWindow)->text(), h_max);
         QCOMPARE(curveIndex(), drew ? 1 : 0);
         QCOMPARE(Picture() == nullptr, !drew);
         if (drew)
             QCOMPARE(Pixel(10, 382), qRgb(0, 0, 0));
-        QCOMPARE(mainWindow->v0Field->text(), v0);
-        QCOMPARE(mainWindow->kField->text(), k);
-        QVERIFY(!mainWindow->v0Field->isReadOnly());
+        QCOMPARE(V0Field(*mainWindow)->text(), v0);
+        QCOMPARE(KField(*mainWindow)->text(), k);
+        QVERIFY(!V0Field(*mainWindow)->isReadOnly());
     }
 
     // Run with QT_SCALE_FACTOR=2: positions stay in logical pixels; the
@@ -696,11 +697,11 @@ private slots:
             QSKIP("needs a device pixel ratio of 2 (QT_SCALE_FACTOR=2)");
         const ControlLayout &field = ControlNamed(kMainWindowLayout, "v0Field");
         const ControlLayout &place = ControlNamed(kMainWindowLayout, "picture");
-        QCOMPARE(mainWindow->v0Field->pos(), QPoint(field.left, field.top));
-        QCOMPARE(mainWindow->pictureControl->geometry(), QRect(place.left, place.top, kPictureWidth, kPictureHeight));
+        QCOMPARE(V0Field(*mainWindow)->pos(), QPoint(field.left, field.top));
+        QCOMPARE(PictureControl(*mainWindow)->geometry(), QRect(place.left, place.top, kPictureWidth, kPictureHeight));
         mainWindow->drawClicked();
         const QSize device(2 * kPictureWidth, 2 * kPictureHeight);
-        const QImage shot = mainWindow->pictureControl->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot = PictureControl(*mainWindow)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), device);
         const Raster *picture = Picture();
         QCOMPARE(QSize(picture->width(), picture->height()), device);
@@ -773,7 +774,7 @@ private slots:
         aboutWindow->hide();
 
         mainWindow->drawClicked();
-        ImageControl *control = mainWindow->pictureControl;
+        ImageControl *control = PictureControl(*mainWindow);
         const qreal ratio = control->devicePixelRatioF();
         const Raster *picture = Picture();
         QCOMPARE(picture->width(), qRound(control->width() * ratio));
@@ -811,7 +812,7 @@ private slots:
         const QRect frame = mainWindow->frameGeometry();
         mainWindow->drawClicked();
         const Raster drawn = *Picture();
-        ImageControl *control = mainWindow->pictureControl;
+        ImageControl *control = PictureControl(*mainWindow);
         const qreal ratio = control->devicePixelRatioF();
 
         mainWindow->FitToArea(area);
@@ -875,7 +876,7 @@ private slots:
             ControlsAt(mainWindow->scale());
             if (QTest::currentTestFailed())
                 return;
-            ImageControl *control = mainWindow->pictureControl;
+            ImageControl *control = PictureControl(*mainWindow);
             QTRY_COMPARE(Picture()->width(), qRound(control->width() * control->devicePixelRatioF()));
         }
     }

@@ -1,5 +1,6 @@
 // Copies the off-screen picture to the screen; all drawing happens on it, at
-// the device pixels of the control's place, so the picture lands 1:1 on them.
+// the device pixels of the control's place, so the picture lands 1:1 on them,
+// and the overlays are composited onto a copy of it when they change.
 #include "ui/image_control.h"
 
 #include "form/warm_up_drawing.h"
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vrh {
@@ -28,7 +30,7 @@ void ImageControl::SetShownSize(QSize shownSize)
 {
     shownWidth_ = shownSize.width();
     resize(shownSize);
-    surface_.SetScale(DeviceScale());
+    Rescale();
     update();
 }
 
@@ -44,33 +46,93 @@ RenderScale ImageControl::DeviceScale() const
 void ImageControl::Refresh()
 {
     setVisible(surface_.isVisible());
+    MakeShown();
+    update();
+}
+
+void ImageControl::SetOverlays(const OverlayStack *overlays, std::function<void()> scaleChanged)
+{
+    overlays_ = overlays;
+    scaleChanged_ = std::move(scaleChanged);
+}
+
+void ImageControl::Rescale()
+{
+    const RenderScale scale = DeviceScale();
+    const RenderScale before = surface_.scale();
+    if (scale == before && !shown_.isNull())
+        return;
+    surface_.SetScale(scale);
+    // The overlays follow first, then the picture with them over it.
+    if (scaleChanged_)
+        scaleChanged_();
+    MakeShown();
+}
+
+void ImageControl::MakeShown()
+{
+    // Looking at the picture renders what is pending on it.
+    const Raster *picture = surface_.picture();
+    const Raster *over = overlays_ && overlays_->shows() ? overlays_->raster() : nullptr;
+    if (!picture || !over || over->width() != picture->width() || over->height() != picture->height()) {
+        composed_.reset();
+        shown_ = ImageOf(picture);
+        return;
+    }
+    composed_ = *picture;
+    overlays_->CompositeOnto(*composed_, {0, 0, picture->width(), picture->height()});
+    shown_ = ImageOf(&*composed_);
+}
+
+void ImageControl::OverlaysChanged(PixelRect damage)
+{
+    const Raster *picture = surface_.picture();
+    if (composed_ && picture && overlays_ && overlays_->shows() && composed_->width() == picture->width() &&
+        composed_->height() == picture->height()) {
+        // Only the damage: the picture's pixels there again, the overlays
+        // over them.
+        const std::int32_t left = std::clamp(damage.left, 0, picture->width());
+        const std::int32_t right = std::clamp(damage.right, left, picture->width());
+        for (std::int32_t y = std::clamp(damage.top, 0, picture->height()),
+                          bottom = std::clamp(damage.bottom, 0, picture->height());
+             y < bottom; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(picture->width());
+            std::copy(picture->pixels() + row + left, picture->pixels() + row + right,
+                      composed_->pixels() + row + left);
+        }
+        overlays_->CompositeOnto(*composed_, damage);
+    } else {
+        MakeShown();
+    }
     update();
 }
 
 void ImageControl::changeEvent(QEvent *event)
 {
-    // Moved to a screen of another density: painted again at its ratio.
-    if (event->type() == QEvent::ScreenChangeInternal)
+    // Moved to a screen of another density: rendered again at its ratio.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        Rescale();
         update();
+    }
     QWidget::changeEvent(event);
+}
+
+void ImageControl::showEvent(QShowEvent *event)
+{
+    // The ratio of the screen it is shown on may differ from the one it was
+    // made for.
+    Rescale();
+    QWidget::showEvent(event);
 }
 
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    surface_.SetScale(DeviceScale());
-    QImage picture = PictureImage(surface_);
-    if (picture.isNull())
+    if (shown_.isNull())
         return;
-    const RenderScale scale = surface_.scale();
-    std::optional<Raster> over;
-    if (overlay_)
-        over = overlay_(*surface_.picture(), scale);
-    if (over)
-        picture = ImageOf(&*over);
     // One raster pixel on each device pixel, from the control's top left.
-    picture.setDevicePixelRatio(devicePixelRatioF());
+    shown_.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture);
+    painter.drawImage(QPoint(0, 0), shown_);
 }
 
 void ImageControl::WarmUp()

@@ -15,7 +15,7 @@
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
 #include "ui/layout_builder.h"
-#include "ui/picture_probe.h"
+#include "ui/picture_session_adapter.h"
 #include "ui/push_button.h"
 #include "ui/qt_text_painter.h"
 #include "ui/window_frame.h"
@@ -68,38 +68,40 @@ MainWindow::MainWindow(QWidget *parent)
     client_ = MakeScrolledClient(this, QApplication::palette("QMenu").color(QPalette::Window));
     BuildControls(layout, this, client_);
 
-    v0Field = client_->findChild<EntryField *>(QStringLiteral("v0Field"));
-    kField = client_->findChild<EntryField *>(QStringLiteral("kField"));
-    timeToTopResult = client_->findChild<QLabel *>(QStringLiteral("timeToTopResult"));
-    topHeightResult = client_->findChild<QLabel *>(QStringLiteral("topHeightResult"));
-    drawButton = client_->findChild<PushButton *>(QStringLiteral("drawButton"));
-    newInputButton = client_->findChild<PushButton *>(QStringLiteral("newInputButton"));
-    eraseButton = client_->findChild<PushButton *>(QStringLiteral("eraseButton"));
-    quitButton = client_->findChild<PushButton *>(QStringLiteral("quitButton"));
-    pictureControl = client_->findChild<ImageControl *>(QStringLiteral("picture"));
-    aboutAction = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
-    languageMenu = menuBar()->addMenu(QString::fromUtf8(kLanguageMenu));
-    languageMenu->setObjectName(QStringLiteral("languageMenu"));
-    auto *languages = new QActionGroup(languageMenu);
+    v0Field_ = client_->findChild<EntryField *>(QStringLiteral("v0Field"));
+    kField_ = client_->findChild<EntryField *>(QStringLiteral("kField"));
+    timeToTopResult_ = client_->findChild<QLabel *>(QStringLiteral("timeToTopResult"));
+    topHeightResult_ = client_->findChild<QLabel *>(QStringLiteral("topHeightResult"));
+    drawButton_ = client_->findChild<PushButton *>(QStringLiteral("drawButton"));
+    newInputButton_ = client_->findChild<PushButton *>(QStringLiteral("newInputButton"));
+    eraseButton_ = client_->findChild<PushButton *>(QStringLiteral("eraseButton"));
+    quitButton_ = client_->findChild<PushButton *>(QStringLiteral("quitButton"));
+    pictureControl_ = client_->findChild<ImageControl *>(QStringLiteral("picture"));
+    aboutAction_ = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
+    languageMenu_ = menuBar()->addMenu(QString::fromUtf8(kLanguageMenu));
+    languageMenu_->setObjectName(QStringLiteral("languageMenu"));
+    auto *languages = new QActionGroup(languageMenu_);
     for (const Language &language : kLanguages) {
-        QAction *item = languageMenu->addAction(QString::fromUtf8(language.ownName));
+        QAction *item = languageMenu_->addAction(QString::fromUtf8(language.ownName));
         item->setObjectName(QStringLiteral("language-") + QString::fromUtf8(language.code));
         item->setCheckable(true);
         item->setChecked(&language == &SourceLanguage());
         languages->addAction(item);
         connect(item, &QAction::triggered, this, [this, &language] { languageChosen(language); });
     }
-    pictureProbe = new PictureProbe(pictureControl);
-    announcer = new Announcer(client_);
+    announcer_ = new Announcer(client_);
+    announcer_->setObjectName(QStringLiteral("announcer"));
+    pictureSession_ = new PictureSessionAdapter(pictureControl_, announcer_);
+    pictureSession_->setObjectName(QStringLiteral("pictureSession"));
     ShowResult(Result::TimeToTop, std::string());
     ShowResult(Result::TopHeight, std::string());
     DescribePicture(PictureDescription(form_.curvesShown()));
 
-    connect(drawButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::drawClicked));
-    connect(newInputButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::newInputClicked));
-    connect(eraseButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::eraseClicked));
-    connect(quitButton, &QPushButton::clicked, this, Guarded(this, &MainWindow::quitClicked));
-    connect(aboutAction, &QAction::triggered, this, Guarded(this, &MainWindow::aboutTriggered));
+    connect(drawButton_, &QPushButton::clicked, this, Guarded(this, &MainWindow::drawClicked));
+    connect(newInputButton_, &QPushButton::clicked, this, Guarded(this, &MainWindow::newInputClicked));
+    connect(eraseButton_, &QPushButton::clicked, this, Guarded(this, &MainWindow::eraseClicked));
+    connect(quitButton_, &QPushButton::clicked, this, Guarded(this, &MainWindow::quitClicked));
+    connect(aboutAction_, &QAction::triggered, this, Guarded(this, &MainWindow::aboutTriggered));
 
     // Fitted to the screen it opens on, all of it by one factor, and again
     // whenever that screen or its area changes.
@@ -107,7 +109,7 @@ MainWindow::MainWindow(QWidget *parent)
     const WindowScale scale = WindowScale::ForArea(available);
     FitTo(scale, available, TablePlace(layout, scale, available));
     WatchScreen();
-    v0Field->Enter();
+    v0Field_->Enter();
     aboutWindow_ = std::make_unique<AboutWindow>(scale_, available);
 }
 
@@ -115,12 +117,12 @@ MainWindow::~MainWindow() = default;
 
 EntryField *MainWindow::FieldFor(Field field) const
 {
-    return field == Field::V0 ? v0Field : kField;
+    return field == Field::V0 ? v0Field_ : kField_;
 }
 
 QLabel *MainWindow::LabelFor(Result result) const
 {
-    return result == Result::TimeToTop ? timeToTopResult : topHeightResult;
+    return result == Result::TimeToTop ? timeToTopResult_ : topHeightResult_;
 }
 
 std::string MainWindow::FieldText(Field field) const
@@ -158,12 +160,12 @@ void MainWindow::ShowMessage(const std::string &text)
 
 PlotSurface &MainWindow::Picture()
 {
-    return pictureControl->surface();
+    return pictureControl_->surface();
 }
 
 void MainWindow::RefreshPicture()
 {
-    pictureControl->Refresh();
+    pictureControl_->Refresh();
 }
 
 void MainWindow::DescribePicture(const std::vector<std::string> &sentences)
@@ -172,14 +174,17 @@ void MainWindow::DescribePicture(const std::vector<std::string> &sentences)
     QStringList lines;
     for (const std::string &sentence : sentences)
         lines << QString::fromStdString(sentence);
-    pictureControl->setAccessibleDescription(lines.join(QLatin1Char('\n')));
-    // The picture's curves are told whenever they change.
-    pictureProbe->SetCurves(form_.curvesShown());
+    pictureControl_->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::CurvesChanged(const std::vector<CurveAccount> &curves)
+{
+    pictureSession_->session().CurvesChanged(curves);
 }
 
 void MainWindow::Announce(const std::string &text)
 {
-    announcer->Say(QString::fromStdString(text));
+    announcer_->Say(QString::fromStdString(text));
 }
 
 int MainWindow::OuterWidth() const
@@ -207,7 +212,7 @@ void MainWindow::FitTo(const WindowScale &scale, const QRect &available, QPoint 
     // The message boxes take the application's font.
     QApplication::setFont(scale.Font(kMainWindowLayout.fontPixels));
     FitControls(layout_, this, client_, scale);
-    languageMenu->setFont(scale.Font(kMainWindowLayout.fontPixels));
+    languageMenu_->setFont(scale.Font(kMainWindowLayout.fontPixels));
     PlaceWindow(this, position, OuterSize(kMainWindowLayout, scale), available);
     if (aboutWindow_)
         aboutWindow_->FitTo(scale, available);
@@ -312,13 +317,13 @@ void MainWindow::SetTexts(Catalogue catalogue)
     });
     layout_.controls = rows_;
     FitControls(layout_, this, client_, scale_);
-    languageMenu->setTitle(QString::fromUtf8(texts.Tr(kLanguageMenu)));
-    for (QAction *item : languageMenu->actions())
+    languageMenu_->setTitle(QString::fromUtf8(texts.Tr(kLanguageMenu)));
+    for (QAction *item : languageMenu_->actions())
         item->setChecked(item->objectName() == QStringLiteral("language-") + QString::fromUtf8(language.code));
     for (const Result result : {Result::TimeToTop, Result::TopHeight})
         LabelFor(result)->setAccessibleName(QString::fromStdString(
             ResultAccessibleName(result, LabelFor(result)->text().toStdString(), texts)));
-    pictureProbe->SetTexts(texts);
+    pictureSession_->SetTexts(texts);
     aboutWindow_->SetTexts(texts);
     if (auto *application = qobject_cast<Application *>(QCoreApplication::instance()))
         application->SetTexts(&texts);
@@ -352,7 +357,7 @@ void MainWindow::paintEvent(QPaintEvent *event)
 
 void MainWindow::WarmUp()
 {
-    pictureControl->WarmUp();
+    pictureControl_->WarmUp();
     const std::vector<std::string> results = WarmUpResults();
     const Result shown[] = {Result::TimeToTop, Result::TopHeight};
     for (std::size_t i = 0; i < std::size(shown); ++i) {

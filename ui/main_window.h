@@ -24,7 +24,7 @@ class AboutWindow;
 class Announcer;
 class EntryField;
 class ImageControl;
-class PictureProbe;
+class PictureSessionAdapter;
 class PushButton;
 
 class MainWindow : public QMainWindow, public FormView {
@@ -75,23 +75,6 @@ public:
     void SetTexts(Catalogue texts);
     // "Jazyk": SetLanguage, and the choice is remembered for the next start.
     void languageChosen(const Language &language);
-    // The "Jazyk" menu, its items named each language in itself
-    // ("language-cs", "language-en" …), the one shown checked.
-    QMenu *languageMenu;
-
-    EntryField *v0Field;
-    EntryField *kField;
-    QLabel *timeToTopResult;
-    QLabel *topHeightResult;
-    PushButton *drawButton;
-    PushButton *newInputButton;
-    PushButton *eraseButton;
-    PushButton *quitButton;
-    ImageControl *pictureControl;
-    // The probe and the context menu on the picture.
-    PictureProbe *pictureProbe;
-    QAction *aboutAction;
-    Announcer *announcer;
 
     // The form behind the buttons: its curve counter and curves shown.
     const ThrowForm &form() const { return form_; }
@@ -109,6 +92,7 @@ public:
     PlotSurface &Picture() override;
     void RefreshPicture() override;
     void DescribePicture(const std::vector<std::string> &sentences) override;
+    void CurvesChanged(const std::vector<CurveAccount> &curves) override;
     void Announce(const std::string &text) override;
     int OuterWidth() const override;
     int OuterHeight() const override;
@@ -147,6 +131,24 @@ private:
     std::vector<ControlLayout> rows_;
     WindowLayout layout_ = kMainWindowLayout;
     QWidget *client_;
+    // The controls, built from the layout table and named after their
+    // roles there (the tests find them by those names).
+    EntryField *v0Field_;
+    EntryField *kField_;
+    QLabel *timeToTopResult_;
+    QLabel *topHeightResult_;
+    PushButton *drawButton_;
+    PushButton *newInputButton_;
+    PushButton *eraseButton_;
+    PushButton *quitButton_;
+    ImageControl *pictureControl_;
+    QAction *aboutAction_;
+    Announcer *announcer_;
+    // The picture's session: the probe, the overlays and the context menu.
+    PictureSessionAdapter *pictureSession_;
+    // The "Jazyk" menu ("languageMenu"), its items named each language in
+    // itself ("language-cs", "language-en" …), the one shown checked.
+    QMenu *languageMenu_;
     WindowScale scale_;
     QPointer<QScreen> watchedScreen_;
     std::unique_ptr<AboutWindow> aboutWindow_;

@@ -5,8 +5,9 @@ folder), the Liberation Sans faces cut down to the characters the program
 shows (with their licence), and the service worker stamped with the site's
 file list and a version taken from the files' contents. The page's
 stylesheets are written into index.html, so that no request holds up its
-first paint. The folder is made anew, so it holds exactly what the page
-needs."""
+first paint. Every script and stylesheet, the one in index.html's head too,
+is minified with esbuild (web/tools, pinned in its lock). The folder is made
+anew, so it holds exactly what the page needs."""
 
 import argparse
 import base64
@@ -78,6 +79,46 @@ CATALOGUE_SCRIPT = """// The catalogue of the language "{code}" (po/{code}.po, c
 """
 
 
+# The minified scripts use no syntax newer than this, nor do their sources:
+# esbuild only removes comments and spaces and shortens local names, never
+# rewriting the code into newer constructs. The top-level names that the
+# page's scripts share stay as they are.
+SCRIPT_TARGET = "es2020"
+
+
+class Minifier:
+    """esbuild, run under Node: a script or a stylesheet, minified."""
+
+    def __init__(self, node, esbuild):
+        self.command = [node, esbuild]
+
+    def text(self, source, loader):
+        options = ["--minify", f"--loader={loader}", "--log-level=warning"]
+        if loader == "js":
+            options.append(f"--target={SCRIPT_TARGET}")
+        result = subprocess.run(self.command + options, input=source, capture_output=True,
+                                text=True, encoding="utf-8")
+        if result.returncode != 0:
+            sys.exit(f"assemble_site: esbuild could not minify the page's {loader}:\n{result.stderr}")
+        return result.stdout
+
+    def file(self, path):
+        path.write_text(self.text(path.read_text(encoding="utf-8"), path.suffix[1:]), encoding="utf-8")
+
+
+def minify_inline_scripts(site, minifier):
+    """Each <script> of index.html that has its text in the page (no src)
+    minified in place."""
+    page = site / "index.html"
+    html = page.read_text(encoding="utf-8")
+
+    def minified(match):
+        return match.group(1) + minifier.text(match.group(2), "js").rstrip("\n") + "</script>"
+
+    html = re.sub(r"(<script>)(.*?)</script>", minified, html, flags=re.DOTALL)
+    page.write_text(html, encoding="utf-8")
+
+
 def inline_stylesheets(site):
     """Each <link rel="stylesheet"> of index.html to a file of the site
     becomes a <style> with the file's text, and the file goes."""
@@ -88,7 +129,7 @@ def inline_stylesheets(site):
         sheet = site / match.group(1)
         css = sheet.read_text(encoding="utf-8")
         sheet.unlink()
-        return "<style>\n" + css + "</style>"
+        return "<style>" + css.rstrip("\n") + "</style>"
 
     html = re.sub(r'<link rel="stylesheet" href="([^"/]+\.css)">', inlined, html)
     page.write_text(html, encoding="utf-8")
@@ -104,6 +145,8 @@ def main():
     parser.add_argument("--texts", nargs="+", required=True, help="files whose characters the fonts keep")
     parser.add_argument("--files", nargs="+", required=True, help="the page's own files")
     parser.add_argument("--catalogues", nargs="*", default=[], help="the compiled catalogues (CODE.mo)")
+    parser.add_argument("--node", required=True, help="Node.js, which runs esbuild")
+    parser.add_argument("--esbuild", required=True, help="esbuild's script (node_modules/esbuild/bin/esbuild)")
     args = parser.parse_args()
 
     site = pathlib.Path(args.site)
@@ -137,6 +180,13 @@ def main():
         css.write_text(css.read_text(encoding="utf-8")
                        .replace('.woff2") format("woff2")', '.woff") format("woff")'), encoding="utf-8")
 
+    # The module's copy for a folder is its bytes alone, and the service
+    # worker is minified once its list is written in.
+    minifier = Minifier(args.node, args.esbuild)
+    for path in sorted(site.glob("*.js")) + sorted(site.glob("*.css")):
+        if path.name not in ("sw.js", "vrh-wasm.js"):
+            minifier.file(path)
+    minify_inline_scripts(site, minifier)
     inline_stylesheets(site)
 
     # The service worker caches every file of the site but itself and the
@@ -153,6 +203,7 @@ def main():
                .replace('"__VRH_VERSION__"', json.dumps(digest.hexdigest()[:16]))
                .replace('["__VRH_FILES__"]', json.dumps(["./"] + files)))
     worker.write_text(stamped, encoding="utf-8")
+    minifier.file(worker)
 
 
 if __name__ == "__main__":

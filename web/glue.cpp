@@ -321,10 +321,14 @@ public:
         for (const std::string &sentence : sentences)
             joined += (joined.empty() ? "" : "\n") + sentence;
         vrh_js_describe_picture(joined.c_str());
-        // The curves changed: the probe starts afresh (its marker and
-        // readout go, where there were any), the address follows.
+    }
+
+    // The curves changed: the probe starts afresh (its marker and readout
+    // go, where there were any), the address follows.
+    void CurvesChanged(const std::vector<CurveAccount> &curves) override
+    {
         const bool marked = probe_.mark().has_value();
-        probe_.SetCurves(form_.curvesShown(), surface_.controlWidth(), surface_.controlHeight());
+        probe_.SetCurves(curves, surface_.controlWidth(), surface_.controlHeight());
         if (marked)
             ShowProbe();
         vrh_js_set_link(Link().c_str());
@@ -574,6 +578,7 @@ EMSCRIPTEN_KEEPALIVE void vrh_start()
     vrh::View().ShowResult(vrh::FormView::Result::TimeToTop, "");
     vrh::View().ShowResult(vrh::FormView::Result::TopHeight, "");
     vrh::View().DescribePicture(vrh::PictureDescription(vrh::View().form().curvesShown()));
+    vrh::View().CurvesChanged(vrh::View().form().curvesShown());
 }
 
 // The picture's canvas is now shown cssWidth CSS pixels wide on a screen of

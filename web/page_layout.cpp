@@ -7,7 +7,8 @@
 //
 // The template's markers <!--main-window-controls-->, <!--menu-items--> and
 // <!--about-window-controls--> become the controls, in their tab order;
-// <!--main-window-caption--> and <!--about-window-caption--> the captions.
+// <!--main-window-caption--> and <!--about-window-caption--> the captions,
+// <!--page-description--> the page's description for a search engine.
 // <!--language-menu--> becomes the "Jazyk" menu's items, each language named
 // in itself; every <!--text:ID--> and <!--label:ID--> the Czech text or
 // accessible name of that element (web/page_texts.h).
@@ -18,6 +19,7 @@
 // whose short side is under kPhoneMaxShortSide, the table's arrangement for
 // a phone held upright or held sideways takes over; with ?scale=1 (class
 // "classic" on <html>) --u is one CSS pixel, the desktop's size.
+#include "form/form_texts.h"
 #include "form/window_layout.h"
 #include "i18n/language.h"
 #include "web/page_texts.h"
@@ -392,6 +394,7 @@ int main(int argc, char **argv)
         !Replace(html, "<!--about-window-controls-->\n", ClientHtml(kAboutWindowLayout)) ||
         !Replace(html, "<!--main-window-caption-->", Escaped(kMainWindowLayout.caption)) ||
         !Replace(html, "<!--about-window-caption-->", Escaped(kAboutWindowLayout.caption)) ||
+        !Replace(html, "<!--page-description-->", Escaped(kPageDescription)) ||
         !Replace(html, "<!--language-menu-->\n", LanguageMenuHtml())) {
         std::cerr << "page_layout: " << argv[1] << " lacks a marker\n";
         return 1;

@@ -54,6 +54,7 @@ public:
     PlotSurface &Picture() override { return surface_; }
     void RefreshPicture() override {}
     void DescribePicture(const std::vector<std::string> &sentences) override { description = sentences; }
+    void CurvesChanged(const std::vector<CurveAccount> &) override {}
     void Announce(const std::string &) override {}
     std::vector<std::string> description;
 

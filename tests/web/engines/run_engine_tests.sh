@@ -22,7 +22,7 @@ fi
 cd "$(dirname "$0")"
 # puppeteer-core for Firefox, axe-core for every engine.
 node_dir=$(dirname "$artefacts")/node
-./install-node-modules "$node_dir"
+../../../scripts/install-node-modules . "$node_dir"
 export VRH_SITE=$site VRH_DESKTOP_PICTURE=$tool VRH_ENGINE=$engine VRH_ARTEFACTS=$artefacts VRH_NODE_DIR=$node_dir
 export QT_QPA_PLATFORM=offscreen PUPPETEER_SKIP_DOWNLOAD=1
 if [ $# -eq 0 ]; then
