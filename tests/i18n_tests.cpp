@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -423,6 +424,67 @@ TEST(ThroughTheCatalogue, AnotherLanguageKeepsTheCurves)
     form.SetLanguage(view, Catalogue());
     EXPECT_EQ(view.Pixels(), czechPixels);
     EXPECT_EQ(view.description, czechDescription);
+}
+
+// Each built-in language tells the reference curves and the probe's top
+// in its own words, with the very numbers and their decimal points.
+TEST(BuiltInCatalogues, ReferenceDescriptionsAndReadoutsInEachLanguage)
+{
+    struct Row {
+        const char *scenario;
+        const char *v0;
+        const char *k;
+        std::vector<std::string> numbers;
+    };
+    const Row rows[] = {
+        {"Landed", "10", "0.008", {"0.008", "3.64", "0.81", "1.63"}},
+        {"NoResistance", "10", "0", {"4.98", "1.00", "2.00"}},
+        {"LeavesOnTheRight", "2", "-0.25", {"-0.25", "1.00", "0.50"}},
+        {"ErrorBeforeTheFirstPoint", "0", "0.008", {"0.008"}},
+    };
+    for (const Language &language : kLanguages) {
+        const Catalogue texts = CatalogueFor(language);
+        if (texts.size() == 0)
+            continue;
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(language.code) + " " + row.scenario);
+            std::string sentences[2];
+            for (int czech = 0; czech < 2; ++czech) {
+                FakeView view;
+                ThrowForm form;
+                if (!czech)
+                    form.SetLanguage(view, CatalogueFor(language));
+                view.fields[0] = row.v0;
+                view.fields[1] = row.k;
+                try {
+                    form.Draw(view);
+                } catch (const ArithmeticError &) {
+                }
+                ASSERT_EQ(view.description.size(), 1u);
+                sentences[czech] = view.description[0];
+            }
+            EXPECT_NE(sentences[0], sentences[1]);
+            for (const std::string &number : row.numbers)
+                EXPECT_NE(sentences[0].find(number), std::string::npos) << number << " in " << sentences[0];
+            // No number with a decimal comma.
+            for (std::size_t i = 1; i + 1 < sentences[0].size(); ++i)
+                EXPECT_FALSE(sentences[0][i] == ',' && std::isdigit(static_cast<unsigned char>(sentences[0][i - 1])) &&
+                             std::isdigit(static_cast<unsigned char>(sentences[0][i + 1])))
+                    << sentences[0];
+        }
+        const std::vector<CurveAccount> curves = {
+            {0, "10", "0.008",
+             SummarizeCurve(10, 0.008L, ComputeThrow(10), GeometryForControl(kPictureWidth, kPictureHeight),
+                            kPictureWidth),
+             {}}};
+        Probe probe;
+        probe.SetCurves(curves, kPictureWidth, kPictureHeight);
+        probe.Step(Probe::Move::Top);
+        const std::string readout = probe.Readout(texts);
+        EXPECT_NE(readout, probe.Readout()) << language.code;
+        for (const char *number : {"0.81", "3.64", "0.04"})
+            EXPECT_NE(readout.find(number), std::string::npos) << language.code << ": " << readout;
+    }
 }
 
 TEST(ThroughTheCatalogue, VrhDataHelpAndMessages)
