@@ -26,6 +26,7 @@ struct CurveSteps {
     std::size_t top;
     // The error's text when the stepping ended at one; empty otherwise.
     std::string errorText;
+    Palette palette = Palette::Usual; // the curve's, as shown
 };
 
 // The steps of each curve, in the order drawn, on a picture of the given

@@ -24,7 +24,10 @@ std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pict
         // The inputs read as numbers, so they hold no quote.
         // Translators: the line that names a curve in the saved data: its
         // name (%1$s, "Křivka 1, černá") and v0 and k as typed.
-        out += '"' + FillIn(texts.Tr("%1$s: v0 = %2$s, k = %3$s"), {CurveName(i + 1, c.colourIndex, texts), c.v0Text, c.kText}) + "\"\n";
+        out += '"' +
+               FillIn(texts.Tr("%1$s: v0 = %2$s, k = %3$s"),
+                      {CurveName(i + 1, c.colourIndex, c.palette, texts), c.v0Text, c.kText}) +
+               "\"\n";
         const std::optional<Real> v0 = ReadReal(c.v0Text);
         const std::optional<Real> k = ReadReal(c.kText);
         if (!v0 || !k)

@@ -3,6 +3,8 @@
 
 #include "throw/reading.h"
 
+#include <utility>
+
 namespace vrh {
 namespace {
 
@@ -94,10 +96,14 @@ std::int32_t UsualColour(std::size_t i)
 
 } // namespace
 
-std::string CurvesLink(const std::vector<CurveAccount> &curves)
+std::string CurvesLink(const std::vector<CurveAccount> &curves, Palette palette)
 {
+    // The curves shown carry the palette they are drawn in, the form's.
+    const bool projector =
+        palette == Palette::Projector || (!curves.empty() && curves.back().palette == Palette::Projector);
+    const std::string view = projector ? "p=1" : "";
     if (curves.empty())
-        return {};
+        return view;
     bool oneV0 = true, usualColours = true;
     for (std::size_t i = 0; i < curves.size(); ++i) {
         oneV0 = oneV0 && curves[i].v0Text == curves[0].v0Text;
@@ -123,16 +129,26 @@ std::string CurvesLink(const std::vector<CurveAccount> &curves)
             link += std::to_string(curves[i].colourIndex);
         }
     }
+    if (!view.empty())
+        link += "&" + view;
     return link;
 }
 
 std::optional<std::vector<LinkedCurve>> ReadCurvesLink(std::string_view link)
 {
+    std::optional<LinkedPicture> picture = ReadLinkedPicture(link);
+    if (!picture)
+        return std::nullopt;
+    return std::move(picture->curves);
+}
+
+std::optional<LinkedPicture> ReadLinkedPicture(std::string_view link)
+{
     if (const std::size_t hash = link.find('#'); hash != std::string_view::npos)
         link.remove_prefix(hash + 1);
     if (link.empty() || link.size() > kMaxLinkLength)
         return std::nullopt;
-    std::optional<std::vector<std::string>> v0s, ks, colours;
+    std::optional<std::vector<std::string>> v0s, ks, colours, view;
     while (true) {
         const std::size_t end = link.find('&');
         const std::string_view part = link.substr(0, end);
@@ -143,6 +159,7 @@ std::optional<std::vector<LinkedCurve>> ReadCurvesLink(std::string_view link)
         std::optional<std::vector<std::string>> *values = key == "v0" ? &v0s
                                                           : key == "k" ? &ks
                                                           : key == "c" ? &colours
+                                                          : key == "p" ? &view
                                                                        : nullptr;
         if (!values || values->has_value())
             return std::nullopt;
@@ -153,6 +170,14 @@ std::optional<std::vector<LinkedCurve>> ReadCurvesLink(std::string_view link)
             break;
         link.remove_prefix(end + 1);
     }
+    LinkedPicture picture;
+    if (view) {
+        if (*view != std::vector<std::string>{"1"})
+            return std::nullopt;
+        picture.palette = Palette::Projector;
+        if (!v0s && !ks && !colours)
+            return picture;
+    }
     if (!v0s || !ks)
         return std::nullopt;
     const std::size_t count = ks->size();
@@ -160,7 +185,7 @@ std::optional<std::vector<LinkedCurve>> ReadCurvesLink(std::string_view link)
         return std::nullopt;
     if (colours && colours->size() != count)
         return std::nullopt;
-    std::vector<LinkedCurve> curves;
+    std::vector<LinkedCurve> &curves = picture.curves;
     for (std::size_t i = 0; i < count; ++i) {
         std::int32_t colour = UsualColour(i);
         if (colours) {
@@ -171,7 +196,7 @@ std::optional<std::vector<LinkedCurve>> ReadCurvesLink(std::string_view link)
         }
         curves.push_back({(*v0s)[v0s->size() == 1 ? 0 : i], (*ks)[i], colour});
     }
-    return curves;
+    return picture;
 }
 
 void DrawLinkedCurves(const std::vector<LinkedCurve> &curves, const LinkedDrawing &form)

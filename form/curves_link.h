@@ -6,7 +6,8 @@
 // with k 0.1: "v0=10&k=0.008,0,0.1". Curves drawn with another v0 each list
 // them all ("v0=10,20&k=0.008,0.008"); colours other than those of a
 // "Nové zadání" before each further curve (0, 2, 4, …) are listed as the
-// curve counter's values ("c=0,1").
+// curve counter's values ("c=0,1"). The view "Pro projektor" is "p=1" after
+// them ("v0=10&k=0.008&p=1"), or alone when no curve is shown ("p=1").
 #pragma once
 
 #include "form/form_view.h"
@@ -29,10 +30,12 @@ inline constexpr std::size_t kMaxLinkedCurves = 50;
 inline constexpr std::size_t kMaxLinkedValueLength = 100;
 inline constexpr std::int32_t kMaxLinkedColourIndex = 1000;
 
-// The text after "#" for the curves shown; empty for none. Every character
-// of an input other than a letter, a digit, "." and "-" is written as %XX
-// (a space as %20, "+" as %2B).
-std::string CurvesLink(const std::vector<CurveAccount> &curves);
+// The text after "#" for the curves shown and the form's palette (which the
+// curves shown also carry: "p=1" for either); empty for no curve in the
+// usual palette. Every character of an input other than a
+// letter, a digit, "." and "-" is written as %XX (a space as %20, "+" as
+// %2B).
+std::string CurvesLink(const std::vector<CurveAccount> &curves, Palette palette = Palette::Usual);
 
 struct LinkedCurve {
     std::string v0Text;
@@ -41,8 +44,8 @@ struct LinkedCurve {
 };
 
 // The curves a link asks for, or nothing for a damaged one: an empty text,
-// more than kMaxLinkLength characters, a part other than one "v0", one "k"
-// and at most one "c", a broken %XX or a control character, no k or more than kMaxLinkedCurves,
+// more than kMaxLinkLength characters, a part other than one "v0", one "k",
+// at most one "c" and at most one "p" (ReadLinkedPicture), a broken %XX or a control character, no k or more than kMaxLinkedCurves,
 // a v0 list neither of one value nor of one per k, a value longer than
 // kMaxLinkedValueLength, or colours that are not whole numbers from 0 to
 // kMaxLinkedColourIndex, one per k, each above the one before. Everything
@@ -50,6 +53,21 @@ struct LinkedCurve {
 // values are not read here: each is read as a typed one
 // when it is drawn.
 std::optional<std::vector<LinkedCurve>> ReadCurvesLink(std::string_view link);
+
+// What a link asks for: its curves and its view.
+struct LinkedPicture {
+    std::vector<LinkedCurve> curves;
+    // Projector for "p=1"; a link without "p" leaves the view as it is.
+    Palette palette = Palette::Usual;
+};
+
+// The same as ReadCurvesLink with the view: at most one "p", whose value is
+// "1" only; with it the curves may be left out ("p=1", no curves), and
+// without it a link of curves alone is read as ReadCurvesLink reads it.
+//   ReadLinkedPicture("v0=10&k=0.008&p=1") -> one curve, Palette::Projector
+//   ReadLinkedPicture("p=1")               -> no curve, Palette::Projector
+//   ReadLinkedPicture("v0=10&k=0.008&p=0"), ("p=1&p=1"), ("p=1&v0=10") -> nothing
+std::optional<LinkedPicture> ReadLinkedPicture(std::string_view link);
 
 // A link may also name the language the page shows, in a part of its own
 // beside the curves' (in any place): "#lang=uk&v0=10&k=0.008". LinkLanguage

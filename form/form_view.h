@@ -36,7 +36,7 @@ public:
     // (form/picture_description.h).
     virtual void DescribePicture(const std::vector<std::string> &sentences) = 0;
     // The curves shown changed (a drawing, also one that stopped at an
-    // error, or an erase): everything that follows them (the probe, the
+    // error, an erase, or a switch of palette): everything that follows them (the probe, the
     // page's address) hears it here, after the description.
     virtual void CurvesChanged(const std::vector<CurveAccount> &curves) = 0;
     // Says the text to a screen reader at once, politely: after what it is

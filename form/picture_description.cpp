@@ -4,7 +4,6 @@
 
 #include "form/form_texts.h"
 #include "i18n/fill_in.h"
-#include "plot/curve_colors.h"
 
 #include <array>
 
@@ -25,6 +24,21 @@ constexpr std::array<Msg, CurveColorTable.size()> kColourNames = {
     NC_("barva křivky", "šedá"),
     NC_("barva křivky", "fialová"),
     // Translators: chestnut brown (maroon).
+    NC_("barva křivky", "kaštanová"),
+    NC_("barva křivky", "purpurová"),
+};
+
+// The names of ProjectorColorTable's colours, in its order: the usual
+// hues' names, orange in yellow's place.
+constexpr std::array<Msg, ProjectorColorTable.size()> kProjectorColourNames = {
+    NC_("barva křivky", "černá"),
+    NC_("barva křivky", "červená"),
+    NC_("barva křivky", "zelená"),
+    NC_("barva křivky", "modrá"),
+    // Translators: orange, the projector's colour in yellow's place.
+    NC_("barva křivky", "oranžová"),
+    NC_("barva křivky", "šedá"),
+    NC_("barva křivky", "fialová"),
     NC_("barva křivky", "kaštanová"),
     NC_("barva křivky", "purpurová"),
 };
@@ -102,20 +116,22 @@ std::string Account(const std::string &name, const CurveAccount &c, const Catalo
 
 } // namespace
 
-std::string ColourName(std::int32_t curveIndex, const Catalogue &texts)
+std::string ColourName(std::int32_t curveIndex, Palette palette, const Catalogue &texts)
 {
-    const Rgb colour = PenColorFor(curveIndex);
-    for (std::size_t i = 0; i < CurveColorTable.size(); ++i)
-        if (CurveColorTable[i] == colour)
-            return texts.Tr(kColourNames[i]);
-    return texts.Tr(kColourNames[0]);
+    const std::array<Rgb, 9> &table = CurveColors(palette);
+    const auto &names = palette == Palette::Projector ? kProjectorColourNames : kColourNames;
+    const Rgb colour = PenColorFor(palette, curveIndex);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i] == colour)
+            return texts.Tr(names[i]);
+    return texts.Tr(names[0]);
 }
 
-std::string CurveName(std::size_t number, std::int32_t curveIndex, const Catalogue &texts)
+std::string CurveName(std::size_t number, std::int32_t curveIndex, Palette palette, const Catalogue &texts)
 {
     // Translators: a curve's name: its number in the order drawn (%1$s) and
     // its colour (%2$s).
-    return FillIn(texts.Tr("Křivka %1$s, %2$s"), {std::to_string(number), ColourName(curveIndex, texts)});
+    return FillIn(texts.Tr("Křivka %1$s, %2$s"), {std::to_string(number), ColourName(curveIndex, palette, texts)});
 }
 
 std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &curves, const Catalogue &texts)
@@ -137,7 +153,7 @@ std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &cur
         const std::size_t count = last - first + 1;
         std::string name;
         if (count == 1)
-            name = CurveName(first + 1, curves[last].colourIndex, texts);
+            name = CurveName(first + 1, curves[last].colourIndex, curves[last].palette, texts);
         else
             // Translators: the name of curves drawn alike one after another,
             // which lie on one another: the first's number (%1$s), the
@@ -146,7 +162,7 @@ std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &cur
             name = FillIn(texts.TrN("Křivka %1$s–%2$s, %3$s, nakreslena %4$s×",
                                     "Křivka %1$s–%2$s, %3$s, nakreslena %4$s×", count),
                           {std::to_string(first + 1), std::to_string(last + 1),
-                           ColourName(curves[last].colourIndex, texts), std::to_string(count)});
+                           ColourName(curves[last].colourIndex, curves[last].palette, texts), std::to_string(count)});
         lines.push_back(Account(name, curves[first], texts));
         first = last + 1;
     }

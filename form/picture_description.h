@@ -10,6 +10,7 @@
 #pragma once
 
 #include "i18n/catalogue.h"
+#include "plot/curve_colors.h"
 #include "throw/trajectory.h"
 
 #include <cstdint>
@@ -26,17 +27,24 @@ struct CurveAccount {
     // The error box's text when the drawing stopped at an error (in the curve,
     // its marks or their numbers); empty otherwise.
     std::string errorText;
+    // The palette it is shown in: the form's when it was drawn or last drawn
+    // again.
+    Palette palette = Palette::Usual;
 };
 
-// The colour's name, as PenColorFor picks it: "černá", "červená", … in
-// Czech; each text below is in the catalogue's language, Czech by default.
-std::string ColourName(std::int32_t curveIndex, const Catalogue &texts = Catalogue());
+// The colour's name, as PenColorFor picks it in the palette: "černá",
+// "červená", … in Czech; the projector's orange (in yellow's place) is
+// "oranžová". Each text below is in the catalogue's language, Czech by
+// default.
+std::string ColourName(std::int32_t curveIndex, Palette palette = Palette::Usual,
+                       const Catalogue &texts = Catalogue());
 
 // A curve as every text names it: its number in the order drawn (from 1) and
 // its colour, "Křivka 2, zelená".
-std::string CurveName(std::size_t number, std::int32_t curveIndex, const Catalogue &texts = Catalogue());
+std::string CurveName(std::size_t number, std::int32_t curveIndex, Palette palette = Palette::Usual,
+                      const Catalogue &texts = Catalogue());
 
-// One sentence per curve, or "Obrázek je prázdný." for none. Curves drawn
+// One sentence per curve, its colour named in the curve's palette, or "Obrázek je prázdný." for none. Curves drawn
 // one after another that the sentence would tell alike (the same inputs as
 // typed, the same course) lie on one another, the last one's colour on top:
 // they are one sentence with that colour and how many times it was drawn:

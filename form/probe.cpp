@@ -113,7 +113,7 @@ const StepRow &Probe::MarkedRow() const
 
 Rgb Probe::MarkedColour() const
 {
-    return PenColorFor(curves()[mark_->curve].colourIndex);
+    return PenColorFor(curves()[mark_->curve].palette, curves()[mark_->curve].colourIndex);
 }
 
 std::string Probe::Readout(const Catalogue &texts) const
@@ -131,7 +131,7 @@ std::string Probe::Readout(const Catalogue &texts) const
                           : row.point.y >= height_ ? texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s (pod dolním okrajem obrázku)")
                           : row.point.x >= width_  ? texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s (za pravým okrajem obrázku)")
                                                    : texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s");
-    return FillIn(pattern, {CurveName(curve.number, curve.colourIndex, texts), ShownNumber(row.t), ShownNumber(row.h),
+    return FillIn(pattern, {CurveName(curve.number, curve.colourIndex, curve.palette, texts), ShownNumber(row.t), ShownNumber(row.h),
                             ShownNumber(row.v)});
 }
 

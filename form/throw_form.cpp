@@ -55,14 +55,14 @@ void ThrowForm::Draw(FormView &view)
     view.ShowResult(FormView::Result::TopHeight, hMaxText);
     const std::int32_t colourIndex = curveIndex_;
     curvesShown_.push_back({colourIndex, view.FieldText(Field::V0), view.FieldText(Field::K),
-                            SummarizeCurve(*v0, *k, results, geometry, surface.controlWidth()), {}});
+                            SummarizeCurve(*v0, *k, results, geometry, surface.controlWidth()), {}, palette_});
     // The drawing counts on even when it ends by an error: the next curve
     // takes a further colour either way.
     curveIndex_ = NextCurveIndex(curveIndex_);
     // The picture shows the very text that the h_max label now shows.
     const PictureRefresh refresh(view);
     try {
-        DrawPlot(surface, PenColorFor(colourIndex), *v0, *k, results, geometry, hMaxText, texts_);
+        DrawPlot(surface, PenColorFor(palette_, colourIndex), *v0, *k, results, geometry, hMaxText, texts_);
     } catch (...) {
         curvesShown_.back().errorText = ErrorBoxText(std::current_exception(), texts_);
         view.DescribePicture(PictureDescription(curvesShown_, texts_));
@@ -110,27 +110,43 @@ void ThrowForm::Erase(FormView &view)
     curveIndex_ = 0;
 }
 
+void ThrowForm::SetPalette(FormView &view, Palette palette)
+{
+    if (palette == palette_)
+        return;
+    palette_ = palette;
+    DrawShownAgain(view);
+}
+
 void ThrowForm::SetLanguage(FormView &view, Catalogue texts)
 {
     texts_ = std::move(texts);
+    DrawShownAgain(view);
+}
+
+void ThrowForm::DrawShownAgain(FormView &view)
+{
+    PlotSurface &surface = view.Picture();
     if (!curvesShown_.empty()) {
-        // The same drawings again on a white picture, as "Kreslení" made
-        // them: the same frames, curves and pen states, the labels in the
-        // new language.
         const PictureRefresh refresh(view);
-        PlotSurface &surface = view.Picture();
         ErasePlot(surface, view.OuterWidth(), view.OuterHeight());
+        surface.setPenWidth(1);
         const PlotGeometry geometry = GeometryForControl(surface.controlWidth(), surface.controlHeight());
         for (CurveAccount &curve : curvesShown_) {
+            curve.palette = palette_;
+            // Every curve shown has been read and computed once, so both read
+            // again and ComputeThrow gives what it gave then.
             const std::optional<Real> v0 = ReadReal(curve.v0Text);
             const std::optional<Real> k = ReadReal(curve.kText);
             if (!v0 || !k)
                 continue;
-            const ThrowResults results = ComputeThrow(*v0);
             try {
-                DrawPlot(surface, PenColorFor(curve.colourIndex), *v0, *k, results, geometry,
+                const ThrowResults results = ComputeThrow(*v0);
+                DrawPlot(surface, PenColorFor(palette_, curve.colourIndex), *v0, *k, results, geometry,
                          FormatResult(results.h_max), texts_);
             } catch (...) {
+                // The same error as when it was first drawn, silently; its
+                // account tells it, in the language now shown.
                 curve.errorText = ErrorBoxText(std::current_exception(), texts_);
             }
         }

@@ -12,11 +12,14 @@
 //   NewInput  -> v0 read-only, k empty and focused;             curveIndex() 2
 //   Draw      -> "Chybně zadaný údaj k" (k is empty);           curveIndex() 2
 //   Erase     -> a white, hidden picture; curvesShown() empty;  curveIndex() 0
+//   SetPalette(view, Palette::Projector) with curves shown -> the same curves
+//             drawn again in the projector's colours; curveIndex() unchanged
 #pragma once
 
 #include "form/form_view.h"
 #include "form/picture_description.h"
 #include "i18n/catalogue.h"
+#include "plot/curve_colors.h"
 
 #include <cstdint>
 #include <vector>
@@ -58,9 +61,31 @@ public:
     // anew; the fields, the red labels and the counter stay.
     void SetLanguage(FormView &view, Catalogue texts);
 
+    // The view "Pro projektor": the palette the next drawing takes its
+    // colour from (PenColorFor(palette(), curveIndex())); the usual one at
+    // start.
+    Palette palette() const { return palette_; }
+
+    // Switches the palette. With curves shown, the picture is erased and
+    // each curve drawn again, in the order drawn, with its own counter value
+    // in the new palette, from the pen a fresh picture has, so the picture
+    // always shows one palette. The description is told again (a front end
+    // that records the view in its link takes it up there). The fields,
+    // the red labels, the focus and the counter stay as they are, and
+    // nothing is announced (the menu item's checked state tells the change).
+    // A curve whose drawing ended at an error ends at it again, silently:
+    // the error box told it the first time. Nothing happens for the palette
+    // in use.
+    void SetPalette(FormView &view, Palette palette);
+
 private:
+    // The curves shown drawn again on a white picture, as "Kreslení" made
+    // them, in the palette and the language now set; described again.
+    void DrawShownAgain(FormView &view);
+
     Catalogue texts_;
     std::int32_t curveIndex_ = 0;
+    Palette palette_ = Palette::Usual;
     std::vector<CurveAccount> curvesShown_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace vrh {
 namespace {
@@ -40,10 +41,19 @@ constexpr std::int32_t kPhoneButtonHeight = 40;
 // the legend, the fields one below the other, the results, the buttons in
 // two rows, the picture below across the width. Sideways: the same in a
 // column left of the picture, the fields and the results side by side.
-constexpr std::array<ControlLayout, 20> kMainControls = {{
+constexpr std::array<ControlLayout, 22> kMainControls = {{
     // Translators: the menu bar's item that opens the About window, and that
     // window's title ("About the program").
     {.name = "aboutMenuItem", .kind = K::MenuItem, .text = N_("O programu")},
+    // After "O programu", which keeps its place in the bar.
+    // Translators: the menu bar's menu of views ("View").
+    {.name = "viewMenu", .kind = K::MenuItem, .text = N_("Zobrazení")},
+    // On by itself where the system asks for strong contrast: the Windows
+    // high-contrast colours (forced colours) or a contrast setting.
+    // Translators: the checkable item of the view menu that shows the
+    // picture in a projector's colours of high contrast ("For a projector").
+    {.name = "projectorMenuItem", .kind = K::MenuItem, .text = N_("Pro projektor"), .menu = "viewMenu",
+     .checkable = true, .pageMedia = "(forced-colors: active), (prefers-contrast: more)"},
     {.name = "titleLabel", .kind = K::Label, .left = 224, .top = 0,
      // Translators: the main window's heading, 19-pixel blue on silver
      // ("Vertical upward throw without and with air resistance").
@@ -195,6 +205,15 @@ const ControlLayout &ControlNamed(const WindowLayout &window, const std::string 
         if (name == control.name)
             return control;
     throw std::out_of_range("no control named " + name + " in " + window.name);
+}
+
+bool OpensMenu(const WindowLayout &window, const ControlLayout &row)
+{
+    if (row.kind != ControlKind::MenuItem || row.menu[0] != '\0')
+        return false;
+    return std::any_of(window.controls.begin(), window.controls.end(), [&row](const ControlLayout &item) {
+        return item.kind == ControlKind::MenuItem && std::string_view(item.menu) == row.name;
+    });
 }
 
 double WindowScaleFor(std::int32_t availableWidth, std::int32_t availableHeight)

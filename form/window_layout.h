@@ -32,7 +32,7 @@ enum class ControlKind {
     Button,   // a push button
     Picture,  // the image control with the picture
     TextBox,  // a multi-line text box
-    MenuItem, // an item of the window's menu bar (no position)
+    MenuItem, // an item of the window's menu bar or of one of its menus (no position)
 };
 
 // Colours of a control that takes the window's own.
@@ -79,6 +79,16 @@ struct ControlLayout {
     // A label that a screen reader skips: the control beside it says it
     // (a field's caption, a result's caption and unit).
     bool spokenByNeighbour = false;
+    // A menu item's menu: the name of the menu bar's item that opens it
+    // (that item is then a menu, not an action); empty for an item of the
+    // bar itself.
+    const char *menu = "";
+    // A menu item that is on or off, shown with a check mark.
+    bool checkable = false;
+    // A checkable item the page turns on by itself where the browser
+    // matches this media query (as the pupil's system asks for), unless the
+    // pupil has chosen in the menu; empty for none. The desktop has none.
+    const char *pageMedia = "";
     // On a phone held upright (the controls above the picture, the picture
     // across the whole width) and held sideways (the picture as tall as the
     // screen, the controls beside it); a menu item has no place.
@@ -190,6 +200,11 @@ extern const WindowLayout kAboutWindowLayout;
 
 // The window's control of that name; throws std::out_of_range for none.
 const ControlLayout &ControlNamed(const WindowLayout &window, const std::string &name);
+
+// Whether a menu bar's item opens a menu: some item of the window names it
+// as its menu. Example: "viewMenu" ("Zobrazení") does, "aboutMenuItem" does
+// not (it is an action of the bar itself).
+bool OpensMenu(const WindowLayout &window, const ControlLayout &row);
 
 // The one factor by which the desktop scales its windows, frame measures,
 // controls, fonts and picture alike, so that each window's outer size fits

@@ -3,11 +3,17 @@
 
 namespace vrh {
 
+Rgb PenColorFor(Palette palette, std::int32_t index)
+{
+    const std::array<Rgb, 9> &table = CurveColors(palette);
+    if (index < 0 || index >= static_cast<std::int32_t>(table.size()))
+        return kBlackRgb;
+    return table[static_cast<std::size_t>(index)];
+}
+
 Rgb PenColorFor(std::int32_t index)
 {
-    if (index < 0 || index >= static_cast<std::int32_t>(CurveColorTable.size()))
-        return kBlackRgb;
-    return CurveColorTable[static_cast<std::size_t>(index)];
+    return PenColorFor(Palette::Usual, index);
 }
 
 } // namespace vrh

@@ -441,6 +441,102 @@ TEST(PictureInWords, ColourNamesFollowThePenColours)
     EXPECT_EQ(ColourName(-1), "černá");
 }
 
+// The view "Pro projektor" switched with curves shown: they are drawn again,
+// each in its own counter value's colour of the new palette, the counter,
+// fields and labels untouched; switched back, the picture is pixel for pixel
+// the one drawn in the usual palette.
+TEST(ProjectorView, CurvesShownAreDrawnAgainInTheNewPalette)
+{
+    struct Row {
+        const char *scenario;
+        std::vector<Input> steps;
+    };
+    const Input newInput = {nullptr, nullptr, Step::NewInput};
+    const Row rows[] = {
+        {"ThreeCurvesAfterNewInputEach",
+         {{nullptr, "0.008", Step::Draw}, newInput, {nullptr, "0", Step::Draw}, newInput,
+          {nullptr, "0.1", Step::Draw}}},
+        {"OneAfterAnother", {{nullptr, "0.008", Step::Draw}, {nullptr, "0", Step::Draw}}},
+        {"AnErrorInTheLastCurve", {{nullptr, "0.008", Step::Draw}, newInput, {nullptr, "-0.02", Step::Draw}}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.scenario);
+        ThrowForm form;
+        FakeView view;
+        RunSteps(form, view, row.steps);
+        ASSERT_NE(view.Picture().picture(), nullptr);
+        const Raster usual = *view.Picture().picture();
+        const std::vector<std::string> usualWords = view.description;
+        const std::int32_t counter = form.curveIndex();
+        const std::string fields[2] = {view.fields[0], view.fields[1]};
+        const std::string results[2] = {view.results[0], view.results[1]};
+
+        form.SetPalette(view, Palette::Projector);
+        EXPECT_EQ(form.palette(), Palette::Projector);
+        EXPECT_EQ(form.curveIndex(), counter);
+        EXPECT_EQ(view.fields[0], fields[0]);
+        EXPECT_EQ(view.fields[1], fields[1]);
+        EXPECT_EQ(view.results[0], results[0]);
+        EXPECT_EQ(view.results[1], results[1]);
+        ASSERT_NE(view.Picture().picture(), nullptr);
+        EXPECT_TRUE(view.Picture().isVisible());
+        const Raster &projector = *view.Picture().picture();
+        // Every pixel the usual palette painted in a curve's colour now has
+        // the same curve's projector colour (or a later curve's on top).
+        std::vector<Rgb> usualColours, projectorColours;
+        for (const CurveAccount &c : form.curvesShown()) {
+            EXPECT_EQ(c.palette, Palette::Projector);
+            usualColours.push_back(PenColorFor(c.colourIndex));
+            projectorColours.push_back(PenColorFor(Palette::Projector, c.colourIndex));
+        }
+        std::size_t changed = 0;
+        for (std::int32_t y = 0; y < usual.height(); ++y)
+            for (std::int32_t x = 0; x < usual.width(); ++x) {
+                const Rgb before = usual.pixel(x, y), after = projector.pixel(x, y);
+                for (std::size_t i = 0; i < usualColours.size(); ++i) {
+                    if (before == usualColours[i] && usualColours[i] != projectorColours[i]) {
+                        EXPECT_NE(std::find(projectorColours.begin(), projectorColours.end(), after),
+                                  projectorColours.end())
+                            << x << "," << y;
+                        ++changed;
+                    }
+                }
+                // No usual colour that the projector's palette replaces is left.
+                for (std::size_t i = 0; i < usualColours.size(); ++i) {
+                    if (usualColours[i] != projectorColours[i]) {
+                        EXPECT_NE(after, usualColours[i]) << x << "," << y;
+                    }
+                }
+            }
+        EXPECT_GT(changed, 0u);
+        ASSERT_EQ(view.description.size(), usualWords.size());
+
+        form.SetPalette(view, Palette::Usual);
+        const Raster &back = *view.Picture().picture();
+        ASSERT_EQ(back.width(), usual.width());
+        ASSERT_EQ(back.height(), usual.height());
+        EXPECT_TRUE(std::equal(usual.pixels(), usual.pixels() + usual.width() * usual.height(), back.pixels()));
+        EXPECT_EQ(view.description, usualWords);
+    }
+}
+
+TEST(ProjectorView, DescriptionNamesTheProjectorsColours)
+{
+    ThrowForm form;
+    FakeView view;
+    form.SetPalette(view, Palette::Projector);
+    EXPECT_EQ(view.Picture().picture(), nullptr); // nothing shown, nothing drawn
+    const Input newInput = {nullptr, nullptr, Step::NewInput};
+    RunSteps(form, view, {{nullptr, "0.008", Step::Draw}, newInput, {nullptr, "0", Step::Draw}, newInput,
+                          {nullptr, "0.1", Step::Draw}});
+    ASSERT_EQ(view.description.size(), 3u);
+    EXPECT_EQ(view.description[2].rfind("Křivka 3, oranžová: v0 = 10, k = 0.1;", 0), 0u) << view.description[2];
+    EXPECT_EQ(view.Picture().PixelAt(10, 382), PenColorFor(Palette::Projector, 4)); // the axis takes it too
+    form.SetPalette(view, Palette::Usual);
+    EXPECT_EQ(view.description[2].rfind("Křivka 3, žlutá: ", 0), 0u) << view.description[2];
+    EXPECT_EQ(view.Picture().PixelAt(10, 382), PenColorFor(4));
+}
+
 // The description's numbers are those of vrh-data's rows for the same input:
 // the highest row's h and t, and the last row's t (the landing, or the last
 // step drawn before the curve left the picture).

@@ -89,9 +89,9 @@ private slots:
         }
         QCOMPARE(names, (QStringList{"Čeština", "English", "Slovenčina", "Українська", "Deutsch", "Polski"}));
         QCOMPARE(checked, QStringList{"language-cs"});
-        // Beside "O programu", which stays the menu bar's first item.
+        // Last in the menu bar: "O programu" stays its first item.
         QCOMPARE(window.menuBar()->actions().first(), AboutAction(window));
-        QCOMPARE(window.menuBar()->actions().at(1), menu->menuAction());
+        QCOMPARE(window.menuBar()->actions().last(), menu->menuAction());
     }
 
     void everyTextFollowsWithTheCurvesKept()

@@ -34,6 +34,7 @@ inline PushButton *EraseButton(const MainWindow &w) { return ControlNamed<PushBu
 inline PushButton *QuitButton(const MainWindow &w) { return ControlNamed<PushButton>(w, "quitButton"); }
 inline ImageControl *PictureControl(const MainWindow &w) { return ControlNamed<ImageControl>(w, "picture"); }
 inline QAction *AboutAction(const MainWindow &w) { return ControlNamed<QAction>(w, "aboutMenuItem"); }
+inline QAction *ProjectorAction(const MainWindow &w) { return ControlNamed<QAction>(w, "projectorMenuItem"); }
 inline Announcer *WindowAnnouncer(const MainWindow &w) { return ControlNamed<Announcer>(w, "announcer"); }
 inline PictureSessionAdapter *PictureSessionOf(const MainWindow &w)
 {

@@ -381,6 +381,52 @@ TEST(CurvesLink, DamagedLinksAskForNothing)
     EXPECT_EQ((*notANumber)[0].kText, "<b>");
 }
 
+// The view "Pro projektor" in the link: "p=1" after the curves, or alone;
+// anything else in "p" is a damaged link.
+TEST(CurvesLink, ProjectorViewWrittenAndReadBack)
+{
+    struct ViewCase {
+        const char *scenario;
+        std::vector<Input> curves;
+        const char *link;
+    };
+    const ViewCase cases[] = {
+        {"NoCurve", {}, "p=1"},
+        {"AfterTheCurves", {kReference, kNoResistance, kStrong}, "v0=10&k=0.008,0,0.1&p=1"},
+        {"AfterTheColours", {{0, "10", "0.008"}, {1, "10", "0"}}, "v0=10&k=0.008,0&c=0,1&p=1"},
+    };
+    for (const ViewCase &c : cases) {
+        SCOPED_TRACE(c.scenario);
+        const std::vector<CurveAccount> curves = Accounts(c.curves);
+        EXPECT_EQ(CurvesLink(curves, Palette::Projector), c.link);
+        const std::optional<LinkedPicture> read = ReadLinkedPicture(std::string("#").append(c.link));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->palette, Palette::Projector);
+        ASSERT_EQ(read->curves.size(), curves.size());
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            EXPECT_EQ(read->curves[i].kText, curves[i].kText);
+            EXPECT_EQ(read->curves[i].colourIndex, curves[i].colourIndex);
+        }
+    }
+    const std::optional<LinkedPicture> first = ReadLinkedPicture("p=1&v0=10&k=0");
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->palette, Palette::Projector);
+    EXPECT_EQ(first->curves.size(), 1u);
+    const std::optional<LinkedPicture> usual = ReadLinkedPicture("v0=10&k=0");
+    ASSERT_TRUE(usual.has_value());
+    EXPECT_EQ(usual->palette, Palette::Usual);
+    EXPECT_EQ(CurvesLink({}, Palette::Usual), "");
+
+    const std::string damaged[] = {
+        "p=0", "p=", "p=2", "p=1,1", "p=1&p=1", "p=1&", "p=1&v0=10", "p=1&k=0", "p=1&c=0", "v0=10&k=0&p=0",
+        "v0=10&k=0&p=yes", "P=1", "p", "p=1%0A",
+    };
+    for (const std::string &link : damaged) {
+        EXPECT_FALSE(ReadLinkedPicture(link).has_value()) << link;
+        EXPECT_FALSE(ReadCurvesLink(link).has_value()) << link;
+    }
+}
+
 // The curves drawn again as a pupil would draw them; a value that does not
 // read draws nothing and gets the typed text's message from "Kreslení".
 TEST(CurvesLink, DrawnAsAPupilWould)

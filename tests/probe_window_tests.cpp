@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -315,6 +316,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
+    // The user's own choices (the projector's view) stay out of the tests.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     ProbeWindowTests tests;
     return QTest::qExec(&tests, argc, argv);
 }

@@ -18,14 +18,18 @@
 #include "ui/push_button.h"
 #include "ui/window_scale.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -346,6 +350,84 @@ private slots:
         for (int x = 150; x < 300; ++x)
             curveAtTop |= Pixel(x, 108) == qRgb(0, 0, 0);
         QVERIFY(curveAtTop);
+    }
+
+    // "Zobrazení › Pro projektor": the three curves of a lesson drawn again
+    // in the projector's colours (the third orange, not yellow, its axes
+    // too), told in them, and the choice remembered by the next window; off
+    // again, the picture is the usual one, pixel for pixel.
+    void projectorViewToggledAndRemembered()
+    {
+        QMenu *view = mainWindow->menuBar()->findChild<QMenu *>(QStringLiteral("viewMenu"));
+        QVERIFY(view);
+        QCOMPARE(view->title(), QStringLiteral("Zobrazení"));
+        QCOMPARE(mainWindow->menuBar()->actions().at(1), view->menuAction());
+        QCOMPARE(view->actions(), QList<QAction *>({ProjectorAction(*mainWindow)}));
+        QCOMPARE(ProjectorAction(*mainWindow)->text(), QStringLiteral("Pro projektor"));
+        QVERIFY(ProjectorAction(*mainWindow)->isCheckable());
+        QVERIFY(!ProjectorAction(*mainWindow)->isChecked());
+        for (const char *k : {"0.008", "0", "0.1"}) {
+            KField(*mainWindow)->setText(QString::fromLatin1(k));
+            QTest::mouseClick(DrawButton(*mainWindow), Qt::LeftButton);
+            QTest::mouseClick(NewInputButton(*mainWindow), Qt::LeftButton);
+        }
+        QCOMPARE(Pixel(10, 382), qRgb(255, 255, 0));
+        const Raster usual = *Picture();
+
+        ProjectorAction(*mainWindow)->trigger();
+        QVERIFY(ProjectorAction(*mainWindow)->isChecked());
+        QCOMPARE(mainWindow->form().palette(), Palette::Projector);
+        QCOMPARE(QRgb(Pixel(10, 382)) & 0xffffff, PenColorFor(Palette::Projector, 4) & 0xffffff);
+        QCOMPARE(curveIndex(), 6);
+        QVERIFY(PictureControl(*mainWindow)->accessibleDescription().contains(QStringLiteral("Křivka 3, oranžová")));
+
+        MainWindow next;
+        QVERIFY(ProjectorAction(next)->isChecked());
+        QCOMPARE(next.form().palette(), Palette::Projector);
+
+        ProjectorAction(*mainWindow)->trigger();
+        QVERIFY(!ProjectorAction(*mainWindow)->isChecked());
+        QVERIFY(std::equal(usual.pixels(), usual.pixels() + usual.width() * usual.height(), Picture()->pixels()));
+        QVERIFY(PictureControl(*mainWindow)->accessibleDescription().contains(QStringLiteral("Křivka 3, žlutá")));
+        MainWindow after;
+        QVERIFY(!ProjectorAction(after)->isChecked());
+    }
+
+    // The menu by keyboard as the menu bar's other item: Alt, Right to
+    // "Zobrazení", Down opens it, Return checks "Pro projektor"; a screen
+    // reader finds the item checkable and checked.
+    void projectorViewByKeyboard()
+    {
+        QTest::keyClick(V0Field(*mainWindow), Qt::Key_Alt);
+        QCOMPARE(mainWindow->menuBar()->activeAction(), AboutAction(*mainWindow));
+        QTest::keyClick(mainWindow->menuBar(), Qt::Key_Right);
+        QTest::keyClick(mainWindow->menuBar(), Qt::Key_Down);
+        auto *view = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), QStringLiteral("viewMenu"));
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(menu && menu->childCount() == 1);
+        QCOMPARE(menu->child(0)->text(QAccessible::Name), QStringLiteral("Pro projektor"));
+        QVERIFY(menu->child(0)->state().checkable);
+        QVERIFY(!menu->child(0)->state().checked);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(ProjectorAction(*mainWindow)->isChecked());
+        QVERIFY(menu->child(0)->state().checked);
+        QVERIFY(QSettings().value(QStringLiteral("view/projector")).toBool());
+        ProjectorAction(*mainWindow)->trigger();
+        QVERIFY(!QSettings().value(QStringLiteral("view/projector")).toBool());
+    }
+
+    // "p=1" in a link turns the view on for this window, without remembering
+    // it; the curves come in the projector's colours.
+    void linkTurnsTheProjectorViewOn()
+    {
+        mainWindow->drawLinked("v0=10&k=0.008,0,0.1&p=1");
+        QVERIFY(ProjectorAction(*mainWindow)->isChecked());
+        QCOMPARE(QRgb(Pixel(10, 382)) & 0xffffff, PenColorFor(Palette::Projector, 4) & 0xffffff);
+        MainWindow next;
+        QVERIFY(!ProjectorAction(next)->isChecked());
     }
 
     // The warm-up while the program is idle after the first paint shows and
@@ -924,6 +1006,9 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
+    // The choices a test makes are kept apart from the user's own.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     WindowTests tests;
     return QTest::qExec(&tests, argc, argv);
 }

@@ -14,6 +14,9 @@ namespace vrh {
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // Where QSettings keeps the pupil's choices (~/.config/Vrh/Vrh.conf).
+    setOrganizationName(QStringLiteral("Vrh"));
+    setApplicationName(QStringLiteral("Vrh"));
     QAccessible::installFactory(AccessibleControl);
 }
 

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,8 +100,18 @@ void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client)
     for (const ControlLayout &row : layout.controls) {
         if (row.kind == ControlKind::MenuItem) {
             auto *main = qobject_cast<QMainWindow *>(window);
-            QAction *action = main->menuBar()->addAction(QString::fromUtf8(row.text));
+            if (OpensMenu(layout, row)) {
+                QMenu *menu = main->menuBar()->addMenu(QString::fromUtf8(row.text));
+                menu->setObjectName(QString::fromUtf8(row.name));
+                continue;
+            }
+            // A menu's rows follow the menu bar's item that opens it.
+            QWidget *in = row.menu[0] != '\0' ? main->menuBar()->findChild<QMenu *>(QString::fromUtf8(row.menu))
+                                               : static_cast<QWidget *>(main->menuBar());
+            QAction *action = new QAction(QString::fromUtf8(row.text), in);
             action->setObjectName(QString::fromUtf8(row.name));
+            action->setCheckable(row.checkable);
+            in->addAction(action);
             continue;
         }
         QWidget *widget = MakeControl(row, client);
@@ -117,8 +128,11 @@ void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client)
 void FitControls(const WindowLayout &layout, QWidget *window, QWidget *client, const WindowScale &scale)
 {
     window->setFont(scale.Font(layout.fontPixels));
-    if (auto *main = qobject_cast<QMainWindow *>(window))
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
         main->menuBar()->setFont(scale.Font(layout.fontPixels));
+        for (QMenu *menu : main->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+            menu->setFont(scale.Font(layout.fontPixels));
+    }
     client->setMinimumSize(scale(QSize(layout.content.width, layout.content.height)));
     for (const ControlLayout &row : layout.controls)
         if (row.kind != ControlKind::MenuItem)
@@ -133,9 +147,12 @@ void ApplyTexts(const WindowLayout &layout, QWidget *window, QWidget *client, co
         const QString text = QString::fromStdString(TextOf(row, texts));
         const QString name = QString::fromUtf8(row.name);
         if (row.kind == ControlKind::MenuItem) {
-            if (auto *main = qobject_cast<QMainWindow *>(window))
-                if (QAction *action = main->menuBar()->findChild<QAction *>(name))
+            if (auto *main = qobject_cast<QMainWindow *>(window)) {
+                if (QMenu *menu = main->menuBar()->findChild<QMenu *>(name))
+                    menu->setTitle(text);
+                else if (QAction *action = main->menuBar()->findChild<QAction *>(name))
                     action->setText(text);
+            }
             continue;
         }
         QWidget *widget = client->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);

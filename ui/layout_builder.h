@@ -12,7 +12,8 @@ namespace vrh {
 // text, font, colours and accessible name, each named after its role (so
 // `client->findChild<QLineEdit *>("v0Field")` finds the v0 field), and puts
 // them in the table's tab order. A menu item becomes an action of `window`'s
-// menu bar (a QMainWindow's). The picture control is left disabled: it takes
+// menu bar (a QMainWindow's), or of the bar's menu it names (checkable where
+// the table says so); an item that a menu names is that QMenu. The picture control is left disabled: it takes
 // no mouse input. Every position, size and character height is then
 // FitControls' at the window's scale; the picture keeps its own pixels.
 void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client);

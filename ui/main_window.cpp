@@ -38,6 +38,9 @@
 namespace vrh {
 namespace {
 
+// Where QSettings keeps the view "Pro projektor" that the pupil chose.
+const QString kProjectorSetting = QStringLiteral("view/projector");
+
 // Measures `text` as the label sizes itself to it and paints it as the label
 // paints its text (its style, font, colour and device pixel ratio), onto an
 // image no one sees; the label itself is not touched.
@@ -78,6 +81,7 @@ MainWindow::MainWindow(QWidget *parent)
     quitButton_ = client_->findChild<PushButton *>(QStringLiteral("quitButton"));
     pictureControl_ = client_->findChild<ImageControl *>(QStringLiteral("picture"));
     aboutAction_ = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
+    projectorAction_ = menuBar()->findChild<QAction *>(QStringLiteral("projectorMenuItem"));
     languageMenu_ = menuBar()->addMenu(QString::fromUtf8(kLanguageMenu));
     languageMenu_->setObjectName(QStringLiteral("languageMenu"));
     auto *languages = new QActionGroup(languageMenu_);
@@ -102,6 +106,13 @@ MainWindow::MainWindow(QWidget *parent)
     connect(eraseButton_, &QPushButton::clicked, this, Guarded(this, &MainWindow::eraseClicked));
     connect(quitButton_, &QPushButton::clicked, this, Guarded(this, &MainWindow::quitClicked));
     connect(aboutAction_, &QAction::triggered, this, Guarded(this, &MainWindow::aboutTriggered));
+    // The remembered view, before anything is drawn; only the pupil's own
+    // choice in the menu is remembered.
+    projectorAction_->setChecked(QSettings().value(kProjectorSetting, false).toBool());
+    form_.SetPalette(*this, projectorAction_->isChecked() ? Palette::Projector : Palette::Usual);
+    connect(projectorAction_, &QAction::toggled, this, &MainWindow::projectorToggled);
+    connect(projectorAction_, &QAction::triggered, this,
+            [](bool on) { QSettings().setValue(kProjectorSetting, on); });
 
     // Fitted to the screen it opens on, all of it by one factor, and again
     // whenever that screen or its area changes.
@@ -277,12 +288,19 @@ void MainWindow::aboutTriggered()
     aboutWindow_->showModal();
 }
 
+void MainWindow::projectorToggled(bool on)
+{
+    form_.SetPalette(*this, on ? Palette::Projector : Palette::Usual);
+}
+
 void MainWindow::drawLinked(const std::string &link)
 {
-    const std::optional<std::vector<LinkedCurve>> curves = ReadCurvesLink(link);
-    if (!curves)
+    const std::optional<LinkedPicture> picture = ReadLinkedPicture(link);
+    if (!picture)
         return;
-    DrawLinkedCurves(*curves, {
+    if (picture->palette == Palette::Projector)
+        projectorAction_->setChecked(true);
+    DrawLinkedCurves(picture->curves, {
         [this](Field field, const std::string &text) { FieldFor(field)->setText(QString::fromStdString(text)); },
         [this] { newInputClicked(); },
         [this] { drawClicked(); },

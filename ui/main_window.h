@@ -44,12 +44,17 @@ public:
     void quitClicked();
     // "O programu": the About window, modally.
     void aboutTriggered();
+    // "Zobrazení › Pro projektor" checked or unchecked: the form's palette
+    // (the curves shown drawn again in it); the pupil's own choice is
+    // remembered for the next start (QSettings "view/projector").
+    void projectorToggled(bool on);
     // Every way of closing the window asks first; canClose stays true only
     // for a Yes.
     void closeQuery(bool &canClose);
 
     // Draws the curves of a link (form/curves_link.h), as if typed in and
-    // drawn; a damaged link draws nothing and says nothing.
+    // drawn, after switching to the projector's view for "p=1" (for this
+    // window, not remembered); a damaged link draws nothing and says nothing.
     void drawLinked(const std::string &link);
 
     // The session manager asks before a log-off or shut-down; a No refuses it.
@@ -143,6 +148,8 @@ private:
     PushButton *quitButton_;
     ImageControl *pictureControl_;
     QAction *aboutAction_;
+    // "Pro projektor", checkable, in the menu "Zobrazení".
+    QAction *projectorAction_;
     Announcer *announcer_;
     // The picture's session: the probe, the overlays and the context menu.
     PictureSessionAdapter *pictureSession_;

@@ -126,6 +126,99 @@
     }
   }
 
+  // ---- The menu bar's menus ("Zobrazení") ---------------------------------
+
+  // A menu opens below its item (a click, Enter, Space or Down) with the
+  // focus on its first entry; Up and Down move, Enter or Space chooses,
+  // Escape closes it back to its item, Tab or a click elsewhere closes it.
+  function bindBarMenu(opener) {
+    const menu = byId(opener.getAttribute("aria-controls"));
+    const entries = [...menu.querySelectorAll(".menu-entry")];
+    const isOpen = () => !menu.hidden;
+    function open() {
+      menu.style.left = `${opener.offsetLeft}px`;
+      menu.hidden = false;
+      opener.setAttribute("aria-expanded", "true");
+      entries[0].focus();
+    }
+    function close(focusOpener) {
+      if (!isOpen()) return;
+      menu.hidden = true;
+      opener.setAttribute("aria-expanded", "false");
+      if (focusOpener) opener.focus();
+    }
+    opener.addEventListener("click", () => (isOpen() ? close(true) : open()));
+    opener.addEventListener("keydown", (event) => {
+      if (event.key === "ArrowDown" && !isOpen()) {
+        event.preventDefault();
+        open();
+      }
+    });
+    menu.addEventListener("keydown", (event) => {
+      const at = entries.indexOf(document.activeElement);
+      if (event.key === "Escape") {
+        event.preventDefault();
+        close(true);
+      } else if ((event.key === "Enter" || event.key === " ") && at >= 0) {
+        // On the key's press, as a menu of the system takes it.
+        event.preventDefault();
+        entries[at].click();
+      } else if (event.key === "Tab") {
+        close(false);
+      } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+        event.preventDefault();
+        const step = event.key === "ArrowDown" ? 1 : entries.length - 1;
+        entries[(at + step) % entries.length].focus();
+      }
+    });
+    entries.forEach((entry) => entry.addEventListener("click", () => close(true)));
+    document.addEventListener("pointerdown", (event) => {
+      if (isOpen() && !menu.contains(event.target) && event.target !== opener) close(false);
+    }, true);
+  }
+  document.querySelectorAll('.menu-bar [aria-haspopup="menu"]').forEach(bindBarMenu);
+
+  // "Pro projektor": the pupil's choice is kept in the browser's storage;
+  // without one, the item's media (the system's high contrast) turn it on
+  // by themselves, also when they change while the page is open. A link's
+  // "p=1" turns it on for this page (the module reads the link).
+  const projectorItem = byId("projector-menu-item");
+  const projectorKey = "vrh.projector";
+  function storedProjector() {
+    try {
+      return localStorage.getItem(projectorKey);
+    } catch {
+      return null; // storage refused (a private window, a page from a folder)
+    }
+  }
+  const projectorMedia = projectorItem.dataset.media ? window.matchMedia(projectorItem.dataset.media) : null;
+  function showProjector() {
+    projectorItem.setAttribute("aria-checked", vrh._vrh_projector() ? "true" : "false");
+  }
+  function setProjector(on) {
+    vrh._vrh_set_projector(on ? 1 : 0);
+    showProjector();
+  }
+  function startProjector() {
+    const stored = storedProjector();
+    setProjector(stored !== null ? stored === "1" : Boolean(projectorMedia && projectorMedia.matches));
+    if (projectorMedia) {
+      projectorMedia.addEventListener("change", () => {
+        if (!ended && storedProjector() === null) setProjector(projectorMedia.matches);
+      });
+    }
+    projectorItem.addEventListener("click", () => {
+      if (!vrh || ended) return;
+      const on = !vrh._vrh_projector();
+      try {
+        localStorage.setItem(projectorKey, on ? "1" : "0");
+      } catch {
+        // Kept for this page only.
+      }
+      setProjector(on);
+    });
+  }
+
   function endProgram() {
     ended = true;
     pictureShown = false;
@@ -379,12 +472,14 @@
     bind("quit-button", () => openDialog(confirmBox, () => {}));
     bind("about-menu-item", openAbout);
     bind("language-menu-item", () => (languageMenu.hidden ? openLanguageMenu() : closeLanguageMenu(true)));
+    startProjector();
     // The link's language, else the one chosen before, else Czech; the
     // curves of the link are drawn in it.
     const linked = vrh.UTF8ToString(vrh.ccall("vrh_link_language", "number", ["string"], [location.hash]));
     const code = linked || storedLanguage() || "cs";
     return (code === "cs" ? Promise.resolve() : setLanguage(code)).then(() => {
       VrhProbe.start(vrh);
+      showProjector();
       document.documentElement.dataset.ready = "true";
       performance.mark("vrh-ready");
       keepOffline();

@@ -263,7 +263,7 @@ public:
     // The curves' link, with the language's part where it is not Czech.
     std::string Link() const
     {
-        const std::string curves = CurvesLink(form_.curvesShown());
+        const std::string curves = CurvesLink(form_.curvesShown(), form_.palette());
         const Language &language = form_.texts().language();
         if (&language == &SourceLanguage())
             return curves;
@@ -621,6 +621,18 @@ EMSCRIPTEN_KEEPALIVE void vrh_erase()
     vrh::Guarded([](vrh::PageView &view) { view.form().Erase(view); });
 }
 
+// "Zobrazení › Pro projektor" on (1) or off (0): the curves shown drawn
+// again in that palette.
+EMSCRIPTEN_KEEPALIVE void vrh_set_projector(int on)
+{
+    vrh::Guarded([on](vrh::PageView &view) {
+        view.form().SetPalette(view, on ? vrh::Palette::Projector : vrh::Palette::Usual);
+    });
+}
+
+// 1 while the projector's view is on.
+EMSCRIPTEN_KEEPALIVE int vrh_projector() { return vrh::View().form().palette() == vrh::Palette::Projector ? 1 : 0; }
+
 // The question asked before the program ends.
 EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::View().form().texts().Tr(vrh::kQuitQuestion); }
 
@@ -740,16 +752,19 @@ EMSCRIPTEN_KEEPALIVE void vrh_menu_action(int item)
     });
 }
 
-// The page was opened at an address with a "#": the curves of its link,
-// drawn as typed; a damaged link draws nothing and says nothing.
+// The page was opened at an address with a "#": the view of its link
+// ("p=1", the projector's), then its curves, drawn as typed; a damaged link
+// draws nothing and says nothing.
 EMSCRIPTEN_KEEPALIVE void vrh_open_link(const char *link)
 {
     // The language's part was the page's to read (vrh_link_language).
-    const std::optional<std::vector<vrh::LinkedCurve>> curves = vrh::ReadCurvesLink(vrh::WithoutLanguage(link));
-    if (!curves)
+    const std::optional<vrh::LinkedPicture> picture = vrh::ReadLinkedPicture(vrh::WithoutLanguage(link));
+    if (!picture)
         return;
     vrh::PageView &view = vrh::View();
-    vrh::DrawLinkedCurves(*curves, {
+    if (picture->palette == vrh::Palette::Projector)
+        vrh::Guarded([](vrh::PageView &v) { v.form().SetPalette(v, vrh::Palette::Projector); });
+    vrh::DrawLinkedCurves(picture->curves, {
         [](vrh::FormView::Field field, const std::string &text) {
             vrh_js_set_field(field == vrh::FormView::Field::V0 ? 0 : 1, text.c_str());
         },

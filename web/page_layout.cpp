@@ -151,12 +151,39 @@ std::string ClientHtml(const WindowLayout &window)
     return html;
 }
 
+// A menu's item: a menu item, or one with a check mark (aria-checked,
+// false until the page sets it) and the media that turn it on by itself.
+std::string MenuEntryHtml(const ControlLayout &item)
+{
+    std::string html = "<button type=\"button\" id=\"" + Id(item) + "\" class=\"menu-entry\"";
+    html += item.checkable ? " role=\"menuitemcheckbox\" aria-checked=\"false\"" : " role=\"menuitem\"";
+    if (item.pageMedia[0] != '\0')
+        html += " data-media=\"" + Escaped(item.pageMedia) + "\"";
+    return html + " tabindex=\"-1\">" + Escaped(item.text) + "</button>";
+}
+
+// The menu bar's items; an item that opens a menu is a button that
+// controls the menu below it (hidden until opened), with that menu's items.
 std::string MenuHtml(const WindowLayout &window)
 {
     std::string html;
-    for (const ControlLayout &row : window.controls)
-        if (row.kind == ControlKind::MenuItem)
+    for (const ControlLayout &row : window.controls) {
+        if (row.kind != ControlKind::MenuItem || row.menu[0] != '\0')
+            continue;
+        if (!OpensMenu(window, row)) {
             html += "    " + ControlHtml(row) + "\n";
+            continue;
+        }
+        const std::string id = Id(row);
+        html += "    <button type=\"button\" id=\"" + id + "\" class=\"menu-item\" aria-haspopup=\"menu\" "
+                "aria-expanded=\"false\" aria-controls=\"" + id + "-items\">" + Escaped(row.text) + "</button>\n";
+        html += "    <div id=\"" + id + "-items\" class=\"bar-menu\" role=\"menu\" aria-labelledby=\"" + id +
+                "\" hidden>\n";
+        for (const ControlLayout &item : window.controls)
+            if (item.kind == ControlKind::MenuItem && std::string(item.menu) == row.name)
+                html += "      " + MenuEntryHtml(item) + "\n";
+        html += "    </div>\n";
+    }
     // After the table's items, "Jazyk" and its menu.
     html += "    <button type=\"button\" id=\"language-menu-item\" class=\"menu-item\" aria-haspopup=\"menu\" "
             "aria-expanded=\"false\" aria-controls=\"language-menu\"><!--text:language-menu-item--></button>\n";
@@ -347,6 +374,9 @@ std::string LayoutJson()
                         << ", " << place.top << ", " << place.width << ", " << place.height << ", "
                         << place.fontPixels << "]";
                 }
+            } else {
+                out << ", \"menu\": " << JsonString(row.menu) << ", \"checkable\": "
+                    << (row.checkable ? "true" : "false") << ", \"pageMedia\": " << JsonString(row.pageMedia);
             }
             out << "}";
             first = false;

@@ -13,6 +13,7 @@ from the environment:
 import contextlib
 import os
 import pathlib
+import shutil
 import subprocess
 import time
 import unittest
@@ -202,8 +203,15 @@ def find_application(pid):
 
 @contextlib.contextmanager
 def running_program(events, log_name, arguments=()):
-    log = open(pathlib.Path(os.environ["VRH_WORK"]) / log_name, "w")
-    process = subprocess.Popen([os.environ["VRH_PROGRAM"], *arguments], stdout=log, stderr=subprocess.STDOUT)
+    work = pathlib.Path(os.environ["VRH_WORK"])
+    log = open(work / log_name, "w")
+    # Settings of the run's own (the view "Pro projektor"), fresh each time:
+    # the user's are neither read nor changed.
+    config = work / f"config-{log_name}"
+    shutil.rmtree(config, ignore_errors=True)
+    config.mkdir()
+    process = subprocess.Popen([os.environ["VRH_PROGRAM"], *arguments], stdout=log, stderr=subprocess.STDOUT,
+                               env=dict(os.environ, XDG_CONFIG_HOME=str(config)))
     try:
         wait_until(lambda: process.poll() is not None or find_application(process.pid),
                    "the program on the accessibility bus")
@@ -280,6 +288,38 @@ class WindowReviewTest(unittest.TestCase):
             for expected in (pyatspi.STATE_ENABLED, pyatspi.STATE_SENSITIVE, pyatspi.STATE_FOCUSABLE,
                              pyatspi.STATE_SHOWING):
                 self.assertTrue(state.contains(expected), pyatspi.stateToString(expected))
+
+
+class ProjectorViewTest(unittest.TestCase):
+    """"Zobrazení › Pro projektor" as a screen reader finds it: a checkable
+    menu item, checked for a link's "p=1", the picture's description naming
+    the projector's colours; chosen, it is unchecked and the description
+    names the usual ones again."""
+
+    def setUp(self):
+        self.events = ScreenReaderEvents()
+
+    def tearDown(self):
+        self.events.stop()
+
+    def test_a_checkable_item_whose_colours_the_description_names(self):
+        with running_program(self.events, "projector.log", ["v0=10&k=0.008,0,0.1&p=1"]) as program:
+            wait_until(lambda: len(program.description()) == 3, "the link's three curves")
+            self.assertTrue(program.description()[2].startswith("Křivka 3, oranžová: v0 = 10, k = 0.1;"),
+                            program.description()[2])
+            # Qt 6.4's bridge gives a checkable action the menu item's role
+            # with the checked state, which Orca says ("zaškrtnuto").
+            item = program.find(lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == "Pro projektor",
+                                "menu item 'Pro projektor'")
+            self.assertTrue(item.getState().contains(pyatspi.STATE_CHECKED))
+            program.find(lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == "Zobrazení",
+                         "the menu bar's item 'Zobrazení'")
+            self.events.clear()
+            action = item.queryAction()
+            action.doAction(0)
+            wait_until(lambda: program.description()[2].startswith("Křivka 3, žlutá: "),
+                       "the description in the usual colours")
+            wait_until(lambda: not item.getState().contains(pyatspi.STATE_CHECKED), "the item unchecked")
 
 
 # The probe's readouts as the keys move it, the picture focused: the curve

@@ -62,7 +62,7 @@ frame_inside() { # WINDOW NAME
 }
 frame_inside "$window" "the main window"
 
-# "O programu": the menu bar's only item, at the client area's top left.
+# "O programu": the menu bar's first item, at the client area's top left.
 x=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
 y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
 xdotool mousemove $((x + 30)) $((y + 8)) click 1

@@ -8,6 +8,7 @@ package's.
     page = launch("firefox", {"width": 390, "height": 844, "scale": 3, "mobile": True, "touch": True})
     page.open(url)                      # loads and waits until the page is ready
     page.type("v0", "10"); page.click("draw")   # real keys and clicks
+    page.press("ArrowDown")             # a key on whatever has the focus
     page.text("t_v")                    # "1.02"
     page.dialog()                       # the open <dialog>: {"text": ..., "buttons": [...]} or None
     page.answer("OK")                   # presses its button, waits for it to close
@@ -196,6 +197,11 @@ class Page:
         return messages
 
 
+# press()'s keys, by their DOM names.
+SELENIUM_KEYS = {"ArrowDown": Keys.ARROW_DOWN, "ArrowUp": Keys.ARROW_UP, "Enter": Keys.ENTER,
+                 "Escape": Keys.ESCAPE, "Tab": Keys.TAB}
+
+
 class SeleniumPage(Page):
     """Chromium or WebKitGTK through a WebDriver server and python3-selenium."""
 
@@ -217,6 +223,9 @@ class SeleniumPage(Page):
 
     def _type(self, selector, text):
         self.driver.find_element(By.CSS_SELECTOR, selector).send_keys(Keys.BACKSPACE + text)
+
+    def press(self, key):
+        self.driver.switch_to.active_element.send_keys(SELENIUM_KEYS[key])
 
     def screenshot(self, path):
         pathlib.Path(path).write_bytes(self.driver.get_screenshot_as_png())
@@ -258,13 +267,16 @@ class FirefoxPage(Page):
 
     engine = "firefox"
 
-    def __init__(self, screen):
+    def __init__(self, screen, media=None):
         env = dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1")
         self.bridge = subprocess.Popen([NODE, str(HERE / "firefox_bridge.mjs")], cwd=HERE, env=env,
                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        prefs = {}
+        for feature in media or []:
+            prefs.update(FIREFOX_MEDIA_PREFERENCES[feature])
         try:
             self.version = self._call("launch", width=screen["width"], height=screen["height"],
-                                      scale=screen["scale"], touch=screen["touch"])["version"]
+                                      scale=screen["scale"], touch=screen["touch"], prefs=prefs)["version"]
         except BaseException:
             self.close()
             raise
@@ -293,6 +305,9 @@ class FirefoxPage(Page):
         # type() has focused the field already.
         self._call("type", text=text)
 
+    def press(self, key):
+        self._call("press", key=key)
+
     def zoom(self, back=False):
         self._call("zoom", factor=0.5 if back else 2)
 
@@ -308,11 +323,25 @@ class FirefoxPage(Page):
             self.bridge.wait()
 
 
-def chromium(screen):
+# What a system's high contrast sets in Firefox, as a user's preferences:
+# colours of the user's own for every page (forced colours), the system's
+# accessibility theme (more contrast).
+FIREFOX_MEDIA_PREFERENCES = {
+    ("forced-colors", "active"): {"browser.display.document_color_use": 2},
+    ("prefers-contrast", "more"): {"ui.useAccessibilityTheme": 1},
+}
+
+
+def chromium(screen, media=None):
     driver, profile = page_driver.chromium_driver(mobile={"deviceMetrics": {
         "width": screen["width"], "height": screen["height"], "pixelRatio": screen["scale"],
         "mobile": screen["mobile"], "touch": screen["touch"]}})
-    return ChromiumPage("chromium", driver, [lambda: shutil.rmtree(profile, ignore_errors=True)])
+    page = ChromiumPage("chromium", driver, [lambda: shutil.rmtree(profile, ignore_errors=True)])
+    if media:
+        # DevTools' media emulation, kept across the tab's navigations.
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": name, "value": value} for name, value in media]})
+    return page
 
 
 class Xvfb:
@@ -348,11 +377,15 @@ button, entry, button *, entry * {
 """
 
 
-def webkit(screen):
+def webkit(screen, media=None):
     xvfb = Xvfb()
     config = tempfile.mkdtemp(prefix="vrh-engines-webkit-")
     (pathlib.Path(config) / "gtk-3.0").mkdir()
     (pathlib.Path(config) / "gtk-3.0" / "gtk.css").write_text(MINIBROWSER_GTK_CSS, encoding="utf-8")
+    if media:
+        # The one high contrast a GTK system has: its HighContrast theme.
+        (pathlib.Path(config) / "gtk-3.0" / "settings.ini").write_text(
+            "[Settings]\ngtk-theme-name=HighContrast\n", encoding="utf-8")
     # GDK_SCALE: the window's whole device pixels per CSS pixel.
     env = dict(os.environ, DISPLAY=xvfb.display, GDK_SCALE=str(screen["scale"]), XDG_CONFIG_HOME=config)
     service = WebKitService(WEBKIT_DRIVER, env=env)
@@ -386,12 +419,16 @@ def fit_window(driver, width, height):
     driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
 
 
-def launch(engine, screen):
-    """A page in a new browser of the engine, on the screen (cases.json's "screens")."""
+def launch(engine, screen, media=None):
+    """A page in a new browser of the engine, on the screen (cases.json's "screens"),
+    with the system's media features where given, e.g. [("forced-colors", "active")]:
+    Chromium emulates them, Firefox takes the preferences a system's high
+    contrast sets, WebKitGTK the HighContrast GTK theme (whether the page
+    then matches them is the test's to ask)."""
     if engine == "chromium":
-        return chromium(screen)
+        return chromium(screen, media)
     if engine == "firefox":
-        return FirefoxPage(screen)
+        return FirefoxPage(screen, media)
     if engine == "webkit":
-        return webkit(screen)
+        return webkit(screen, media)
     raise ValueError(f"unknown engine '{engine}' (one of {', '.join(ENGINES)})")

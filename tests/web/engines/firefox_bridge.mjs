@@ -40,13 +40,14 @@ async function elementAt(selector, index) {
 }
 
 const operations = {
-  async launch({ width, height, scale, touch }) {
+  // `prefs`: further preferences (a system's high contrast, for instance).
+  async launch({ width, height, scale, touch, prefs }) {
     browser = await puppeteer.launch({
       browser: "firefox",
       executablePath: FIREFOX,
       headless: true,
       protocolTimeout: 60000,
-      extraPrefsFirefox: touch ? TOUCH_PREFERENCES : {},
+      extraPrefsFirefox: { ...(touch ? TOUCH_PREFERENCES : {}), ...(prefs ?? {}) },
     });
     page = (await browser.pages())[0] ?? (await browser.newPage());
     // A picture on the page makes leaving it ask first; opening another page accepts.
@@ -76,6 +77,10 @@ const operations = {
   async type({ text }) {
     await page.keyboard.press("Backspace");
     await page.keyboard.type(text);
+  },
+  // A key pressed on whatever has the focus ("ArrowDown", "Enter", "Escape").
+  async press({ key }) {
+    await page.keyboard.press(key);
   },
   async screenshot({ path }) {
     await page.screenshot({ path });
