@@ -98,6 +98,11 @@ QSize ClientOf(const WindowLayout &window, const Arrangement &arrangement)
     return {extent.width, extent.height};
 }
 
+int MenuBarPixels(const WindowLayout &window, const Arrangement &arrangement)
+{
+    return arrangement.phone ? kMainFontPixels : window.fontPixels;
+}
+
 // What a control covers in that arrangement, its texts in the language.
 QRect BoxOf(const ControlLayout &row, const WindowLayout &window, const Arrangement &arrangement,
             const Catalogue &texts)
@@ -146,8 +151,11 @@ private:
             for (const ControlLayout &row : window.controls) {
                 const QString text = QString::fromStdString(TextOf(row, texts));
                 if (row.kind == ControlKind::MenuItem) {
-                    const int pixels = arrangement.phone ? kMainFontPixels : window.fontPixels;
-                    menuBar += QFontMetrics(FontOf(pixels, false)).horizontalAdvance(text) + 2 * kMenuItemPadding;
+                    // The bar's own items; a menu's items open below it.
+                    if (row.menu[0] == '\0')
+                        menuBar += QFontMetrics(FontOf(MenuBarPixels(window, arrangement), false))
+                                       .horizontalAdvance(text) +
+                                   2 * kMenuItemPadding;
                     continue;
                 }
                 const Place place = PlaceIn(row, window, arrangement);
@@ -200,6 +208,11 @@ private:
                     break;
                 }
             }
+            // "Jazyk" after the table's items, in the main window's bar.
+            if (window.name == std::string("mainWindow"))
+                menuBar += QFontMetrics(FontOf(MenuBarPixels(window, arrangement), false))
+                               .horizontalAdvance(QString::fromUtf8(texts.Tr(kLanguageMenu))) +
+                           2 * kMenuItemPadding;
             if (menuBar > client.width())
                 Overflow(texts, arrangement.name, "menu bar", QStringLiteral("items %1 pixels wide").arg(menuBar));
         }
