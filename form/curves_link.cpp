@@ -271,4 +271,12 @@ std::string WithoutLanguage(std::string_view link)
     return std::string(link.substr(0, begin)) + std::string(link.substr(end));
 }
 
+std::string CurvesLinkIn(const std::vector<CurveAccount> &curves, Palette palette, const Language &language)
+{
+    const std::string link = CurvesLink(curves, palette);
+    if (&language == &SourceLanguage())
+        return link;
+    return "lang=" + std::string(language.code) + (link.empty() ? "" : "&" + link);
+}
+
 } // namespace vrh

@@ -12,6 +12,7 @@
 
 #include "form/form_view.h"
 #include "form/picture_description.h"
+#include "i18n/language.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +78,9 @@ std::optional<LinkedPicture> ReadLinkedPicture(std::string_view link);
 // is.
 std::string LinkLanguage(std::string_view link);
 std::string WithoutLanguage(std::string_view link);
+// The link of the curves in the view, with the language's part first where
+// it is not Czech: "lang=uk&v0=10&k=0.008"; Czech's is CurvesLink's.
+std::string CurvesLinkIn(const std::vector<CurveAccount> &curves, Palette palette, const Language &language);
 
 // What drawing the linked curves needs from the form: set a field's text,
 // and press "Nové zadání" and "Kreslení"; the curve counter as it is.

@@ -20,7 +20,9 @@ constexpr PictureMenuRow kRows[] = {
      .needs = kNeedsCurves | kNeedsTextClipboard,
      .places = kEverywhere},
     // The desktop has no address to copy.
-    {.id = PictureMenuId::CopyLink, .text = kCopyLinkItem, .needs = kNeedsCurves | kNeedsTextClipboard,
+    {.id = PictureMenuId::CopyLink,
+     .text = kCopyLinkItem,
+     .needs = kNeedsCurves | kNeedsTextClipboard,
      .places = kOnPage},
 };
 

@@ -39,8 +39,8 @@ enum PictureMenuPlace : std::uint32_t {
 struct PictureMenuRow {
     PictureMenuId id;
     const char *text;
-    std::uint32_t needs;      // PictureMenuNeed
-    std::uint32_t places;     // PictureMenuPlace
+    std::uint32_t needs;  // PictureMenuNeed
+    std::uint32_t places; // PictureMenuPlace
     bool separatorBefore = false;
     bool checkable = false;
 };

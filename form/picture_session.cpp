@@ -15,7 +15,9 @@
 namespace vrh {
 
 PictureSession::PictureSession(const PlotSurface &surface, PictureSessionView &view, PictureMenuPlace place)
-    : surface_(surface), view_(view), place_(place)
+    : surface_(surface),
+      view_(view),
+      place_(place)
 {
     overlays_.Add(&marker_);
 }
@@ -132,7 +134,10 @@ void PictureSession::Choose(PictureMenuId id)
     case PictureMenuId::CopyData:
         view_.CopyText(CurvesCsv(curves_, surface_.controlWidth(), surface_.controlHeight(), texts()));
         break;
-    case PictureMenuId::CopyLink: view_.CopyLink(CurvesLink(curves_)); break;
+    case PictureMenuId::CopyLink:
+        view_.CopyLink(CurvesLinkIn(curves_, curves_.empty() ? Palette::Usual : curves_.back().palette,
+                                    texts().language()));
+        break;
     }
 }
 
@@ -180,9 +185,10 @@ void PictureSession::ProbeChanged()
     }
     const ShownSize size = view_.ShowReadout(probe_.Readout(texts()));
     const double perPixel = ShownPerPicturePixel();
-    const PixelRect box = PlaceReadout(probe_.MarkedRow().point, static_cast<std::int32_t>(std::ceil(size.width / perPixel)),
-                                       static_cast<std::int32_t>(std::ceil(size.height / perPixel)),
-                                       surface_.controlWidth(), surface_.controlHeight());
+    const PixelRect box =
+        PlaceReadout(probe_.MarkedRow().point, static_cast<std::int32_t>(std::ceil(size.width / perPixel)),
+                     static_cast<std::int32_t>(std::ceil(size.height / perPixel)), surface_.controlWidth(),
+                     surface_.controlHeight());
     view_.PlaceReadout(box.left * perPixel, box.top * perPixel);
 }
 

@@ -14,7 +14,8 @@
 //                                    // marker's box), ShowReadout("Křivka 2,
 //                                    // zelená: t = 1.00 s, h = 4.98 m, v =
 //                                    // 0.01 m/s"), PlaceReadout beside it
-//   session.Key({Name::Left, .ctrl = true});   // that curve's top again: no change
+//   session.Key({PictureKey::Name::Left, true});  // Ctrl+Left: that curve's top, where
+//                                    // the marker is: taken, nothing changes
 //   session.PointerLeft();           // OverlayChanged(the old box), HideReadout()
 //   session.CurvesChanged({});       // "Mazání": no marker, nothing to save
 #pragma once

@@ -173,10 +173,14 @@ TEST(PictureSession, ArrowKeysMoveTheMarker)
     } steps[] = {
         {"RightStartsOnTheLastCurve", {Name::Right}, true, "Křivka 2, zelená: t = 0.00 s, h = 0.00 m, v = 10.00 m/s"},
         {"CtrlLeftIsTheTop", {Name::Left, true}, true, kGreenTop},
-        {"ShiftRightIsTheLanding", {Name::Right, false, false, true}, true,
+        {"ShiftRightIsTheLanding",
+         {Name::Right, false, false, true},
+         true,
          "Křivka 2, zelená: t = 2.00 s, h = -0.02 m, v = -9.98 m/s"},
         {"UpIsTheCurveBefore", {Name::Up}, true, "Křivka 1, černá: t = 1.63 s, h = -0.01 m, v = -9.91 m/s"},
-        {"MetaLeftIsTheTopToo", {Name::Left, false, false, false, true}, true,
+        {"MetaLeftIsTheTopToo",
+         {Name::Left, false, false, false, true},
+         true,
          "Křivka 1, černá: t = 0.81 s, h = 3.64 m, v = 0.04 m/s"},
         {"SpaceIsNoProbeKey", {Name::Space}, false, "Křivka 1, černá: t = 0.81 s, h = 3.64 m, v = 0.04 m/s"},
         {"OtherKeysPassOn", {Name::Other}, false, "Křivka 1, černá: t = 0.81 s, h = 3.64 m, v = 0.04 m/s"},
@@ -212,7 +216,11 @@ TEST(PictureSession, CurvesChangedTakesTheMarkerAway)
 // A layer of one colour over a rectangle, or nothing.
 class Patch : public OverlayLayer {
 public:
-    Patch(PixelRect rect, Rgb colour) : rect_(rect), colour_(colour) {}
+    Patch(PixelRect rect, Rgb colour)
+        : rect_(rect),
+          colour_(colour)
+    {
+    }
     std::optional<PixelRect> Extent(RenderScale) const override
     {
         return shown ? std::optional<PixelRect>(rect_) : std::nullopt;
@@ -272,8 +280,8 @@ TEST(OverlayStack, LayersComposeInOrder)
 // texts, enabled by the curves, the picture and the clipboard.
 TEST(PictureMenu, ItemsAndTheirEnabledStates)
 {
-    const std::vector<std::string> desktopTexts = {"Uložit data (CSV)…", "Uložit obrázek (PNG)…",
-                                                   "Kopírovat obrázek", "Kopírovat data"};
+    const std::vector<std::string> desktopTexts = {"Uložit data (CSV)…", "Uložit obrázek (PNG)…", "Kopírovat obrázek",
+                                                   "Kopírovat data"};
     std::vector<std::string> pageTexts = desktopTexts;
     pageTexts.push_back("Kopírovat odkaz");
     const struct {
@@ -358,9 +366,9 @@ TEST(PictureSession, MenuItemsAskTheFrontEnd)
     EXPECT_FALSE(f.view.menu[2].enabled);
     for (const PictureMenuRow &row : PictureMenuRows())
         f.session.Choose(row.id);
-    EXPECT_EQ(f.view.said, (std::vector<std::string>{"save vrh.csv Uložit data", "save vrh.png", "copy picture",
-                                                      "copy \"Křivka 1, černá: v0 = 10, k = 0.008\"",
-                                                      "link v0=10&k=0.008,0"}));
+    EXPECT_EQ(f.view.said,
+              (std::vector<std::string>{"save vrh.csv Uložit data", "save vrh.png", "copy picture",
+                                        "copy \"Křivka 1, černá: v0 = 10, k = 0.008\"", "link v0=10&k=0.008,0"}));
     EXPECT_EQ(f.view.saved, CurvesCsvFile(TwoCurves(), kPictureWidth, kPictureHeight));
 }
 

@@ -5,6 +5,7 @@
 #include "cli/data_command.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
+#include "form/probe_overlay.h"
 #include "ui/application.h"
 #include "ui/entry_field.h"
 #include "ui/image_control.h"
@@ -141,6 +142,40 @@ private slots:
         QApplication::sendEvent(picture, &leave);
         QVERIFY(Readout().isEmpty());
         QCOMPARE(Shown(), before);
+    }
+
+    // The marker moving along the curves, then the window fitted to a
+    // smaller screen under it, then a key: each time the control shows the
+    // picture with the marker drawn on a copy, though it mends only where
+    // the marker was and is.
+    void movingMarkerShowsWhatACopyWouldShow()
+    {
+        DrawTwoCurves();
+        ImageControl *picture = PictureControl(*mainWindow);
+        // The control alone, without the readout over it.
+        const auto shown = [picture] {
+            QImage image(picture->size(), QImage::Format_RGB32);
+            picture->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            return image;
+        };
+        const auto expected = [&] {
+            const PlotSurface &surface = picture->surface();
+            const Raster marked = PictureWithProbe(*surface.picture(), surface.scale(),
+                                                   PictureSessionOf(*mainWindow)->session().probe());
+            return ImageOf(&marked).convertToFormat(QImage::Format_RGB32).copy();
+        };
+        for (int x = 60; x < 400; x += 25) {
+            QTest::mouseMove(picture, QPoint(x, 200));
+            QTRY_VERIFY(!Readout().isEmpty());
+            QCOMPARE(shown(), expected());
+        }
+        mainWindow->FitToArea(QRect(0, 0, 640, 460));
+        QVERIFY(PictureSessionOf(*mainWindow)->session().probe().mark());
+        QCOMPARE(shown(), expected());
+        picture->setFocus();
+        QTRY_VERIFY(picture->hasFocus());
+        QTest::keyClick(picture, Qt::Key_Right);
+        QCOMPARE(shown(), expected());
     }
 
     // In a window fitted to a small screen the picture has fewer logical

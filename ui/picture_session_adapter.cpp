@@ -181,9 +181,7 @@ bool PictureSessionAdapter::eventFilter(QObject *watched, QEvent *event)
         session_.PointerAt(at.x() + half, at.y() + half);
         break;
     }
-    case QEvent::Leave:
-        session_.PointerLeft();
-        break;
+    case QEvent::Leave: session_.PointerLeft(); break;
     case QEvent::FocusOut:
         // A menu of the picture's own keeps the marker it was opened at.
         if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
@@ -198,8 +196,7 @@ bool PictureSessionAdapter::eventFilter(QObject *watched, QEvent *event)
         menuAt_ = static_cast<QContextMenuEvent *>(event)->globalPos();
         session_.MenuRequested();
         return true;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

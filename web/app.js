@@ -277,7 +277,7 @@
     // Another language: each element's text and name as the module gives
     // them ("document" is the page's title), <html lang> for a screen
     // reader's voice, the context menu's items and the checked language.
-    setTexts: (code, texts, menuTexts, places) => {
+    setTexts: (code, texts, places) => {
       document.documentElement.lang = code;
       let placesSheet = byId("language-places");
       if (!placesSheet) {
@@ -299,7 +299,6 @@
         }
         if (label) element.setAttribute("aria-label", label);
       }
-      VrhProbe.setMenuTexts(menuTexts);
       for (const item of languageItems) item.setAttribute("aria-checked", String(item.dataset.language === code));
     },
   };

@@ -108,9 +108,14 @@ std::string ControlHtml(const ControlLayout &row)
     case ControlKind::Button:
         return "<button type=\"button\" id=\"" + id + "\" class=\"push\">" + text + "</button>";
     case ControlKind::Picture:
+        // The overlays (the probe's marker) have a canvas of their own right
+        // above the picture's, at the same place, size and device pixels,
+        // which the pointer passes through.
         return "<canvas id=\"" + id + "\" width=\"" + std::to_string(row.width) + "\" height=\"" +
                std::to_string(row.height) + "\" role=\"img\" aria-label=\"" + name + "\"" +
-               (row.tabOrder >= 0 ? " tabindex=\"0\"" : "") + "></canvas>";
+               (row.tabOrder >= 0 ? " tabindex=\"0\"" : "") + "></canvas><canvas id=\"" + id +
+               "-overlay\" class=\"overlay\" width=\"" + std::to_string(row.width) + "\" height=\"" +
+               std::to_string(row.height) + "\" aria-hidden=\"true\"></canvas>";
     case ControlKind::TextBox:
         return "<textarea id=\"" + id + "\" class=\"text-box\" aria-label=\"" + name + "\" spellcheck=\"false\">" +
                text + "</textarea>";
@@ -241,6 +246,14 @@ std::string Place(int left, int top, int width, int height)
     return css;
 }
 
+// A control's CSS selector; a picture's names its overlay's canvas too,
+// which lies at its very place.
+std::string Selector(const ControlLayout &row, const std::string &within)
+{
+    const std::string id = within + "#" + Id(row);
+    return row.kind == ControlKind::Picture ? id + ", " + id + "-overlay" : id;
+}
+
 std::string WindowCss(const WindowLayout &window)
 {
     std::string css;
@@ -253,7 +266,7 @@ std::string WindowCss(const WindowLayout &window)
         if (row.kind == ControlKind::MenuItem)
             continue;
         const bool sized = !IsLabel(row.kind);
-        css += "#" + Id(row) + " { " +
+        css += Selector(row, "") + " { " +
                Place(row.left, row.top, sized ? row.width : 0, sized ? row.height : 0) +
                " font-size: " + U(row.fontPixels > 0 ? row.fontPixels : window.fontPixels) + ";";
         if (row.bold)
@@ -281,7 +294,7 @@ std::string PhoneCss(const WindowLayout &window, Phone phone)
         if (row.kind == ControlKind::MenuItem)
             continue;
         const PhonePlace &place = PlaceOn(row, phone);
-        css += "  html.fitted #" + Id(row) + " { " + Place(place.left, place.top, place.width, place.height);
+        css += "  " + Selector(row, "html.fitted ") + " { " + Place(place.left, place.top, place.width, place.height);
         if (place.fontPixels > 0)
             css += " font-size: " + U(place.fontPixels) + ";";
         if (IsLabel(row.kind) && place.width > 0)

@@ -1,5 +1,5 @@
 // The picture on the page: puts the module's raster on the canvas, one raster
-// pixel per device pixel, tells the module when the canvas's device size
+// pixel per device pixel, and its overlays on the canvas above it, tells the module when the canvas's device size
 // changes, and measures and rasterises the picture's texts with the page's
 // font. A service of the browser for the C++ picture; it decides no pixel
 // rule of its own (the module scales, boxes and blends).
@@ -7,6 +7,7 @@
 
 const VrhPicture = (() => {
   const canvas = document.getElementById("picture");
+  const overlay = document.getElementById("picture-overlay");
 
   // ---- The picture -----------------------------------------------------
 
@@ -22,6 +23,24 @@ const VrhPicture = (() => {
       canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
     }
     canvas.style.visibility = visible ? "visible" : "hidden";
+    overlay.style.visibility = canvas.style.visibility;
+  }
+
+  // The overlays' pixels (R, G, B, A, transparent where they show nothing)
+  // on their canvas above the picture, of the picture's size; only the
+  // `changed` rectangle differs from what it has, where it has this size.
+  function showOverlay(pixels, width, height, changed) {
+    let { left, top, right, bottom } = changed;
+    if (overlay.width !== width || overlay.height !== height) {
+      overlay.width = width;
+      overlay.height = height;
+      [left, top, right, bottom] = [0, 0, width, height];
+    }
+    if (overlay.style.height !== canvas.style.height) overlay.style.height = canvas.style.height;
+    if (right > left && bottom > top) {
+      overlay.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0, left, top, right - left,
+        bottom - top);
+    }
   }
 
   function putPixels(pixels, width, height, changed = [{ left: 0, top: 0, right: width, bottom: height }]) {
@@ -36,6 +55,7 @@ const VrhPicture = (() => {
     if (shownWidth > 0) {
       const shownHeight = `${(height * shownWidth) / width}px`;
       if (canvas.style.height !== shownHeight) canvas.style.height = shownHeight;
+      if (overlay.style.height !== shownHeight) overlay.style.height = shownHeight;
     }
     if (changed.length === 0) return;
     const image = new ImageData(pixels, width, height);
@@ -318,5 +338,5 @@ const VrhPicture = (() => {
     }
   }
 
-  return { showPicture, prepareCanvas, rescale, watchDisplay, measureText, textCoverages, measureFont, FONT_FAMILY };
+  return { showPicture, showOverlay, prepareCanvas, rescale, watchDisplay, measureText, textCoverages, measureFont, FONT_FAMILY };
 })();

@@ -1,14 +1,16 @@
-// The probe on the page's picture, its context menu and the page's link: the
-// pointer (a mouse hovering, a finger dragging) and, with the picture
-// focused, the arrow keys go to the module, which picks the step, draws the
-// marker over the picture and says where the readout goes; the menu's items
-// and what each does come from the module too. Here only the browser's
-// parts: events, the readout's box, the menu's buttons, downloads, the
-// clipboard and the address.
+// The browser's part of the picture's session, its context menu and the
+// page's link: the pointer (a mouse hovering, a finger dragging) and, with
+// the picture focused, the keys go to the module's session, which picks the
+// step, draws the marker on the overlay's canvas and says where the readout
+// goes; the menu's items, their order and what each does come from the
+// module too. Here only the browser's parts: events, the readout's box, the
+// menu's buttons, animation frames, sound, downloads, the clipboard and the
+// address.
 "use strict";
 
 const VrhProbe = (() => {
   const canvas = document.getElementById("picture");
+  const overlay = document.getElementById("picture-overlay");
   let module = null;
   // The link the page was opened at, before the address follows the curves.
   const openingLink = location.hash;
@@ -21,7 +23,7 @@ const VrhProbe = (() => {
   readout.setAttribute("role", "status");
   readout.setAttribute("aria-live", "polite");
   readout.hidden = true;
-  canvas.after(readout);
+  overlay.after(readout);
 
   // Shows the text (or hides the box for none) and gives the box's size.
   // A hidden box has none, and is not measured: measuring lays the page out
@@ -59,8 +61,9 @@ const VrhProbe = (() => {
   });
   canvas.addEventListener("keydown", (event) => {
     if (!module || menuOpen()) return;
-    const jump = event.ctrlKey || event.altKey || event.shiftKey || event.metaKey ? 1 : 0;
-    if (module.ccall("vrh_probe_key", "number", ["string", "number"], [event.key, jump])) {
+    const held = [event.ctrlKey, event.altKey, event.shiftKey, event.metaKey].map((down) => (down ? 1 : 0));
+    if (module.ccall("vrh_picture_key", "number", ["string", "number", "number", "number", "number"],
+      [event.key, ...held])) {
       event.preventDefault();
     }
   });
@@ -85,19 +88,43 @@ const VrhProbe = (() => {
   const clipboardText = () => Boolean(navigator.clipboard && navigator.clipboard.writeText);
   const clipboardPicture = () => Boolean(navigator.clipboard && navigator.clipboard.write && window.ClipboardItem);
 
+  // Where the menu asked for opens.
+  let menuAt = { x: 0, y: 0 };
   function openMenu(x, y) {
-    const state = module._vrh_menu_state();
-    const curves = (state & 1) !== 0;
-    const picture = (state & 2) !== 0;
-    // Save data, save picture, copy picture, copy data, copy link.
-    const can = [curves, picture, picture && clipboardPicture(), curves && clipboardText(),
-      curves && clipboardText()];
-    menuItems.forEach((item, i) => { item.disabled = !can[i]; });
+    menuAt = { x, y };
+    module._vrh_menu_request(clipboardText() ? 1 : 0, clipboardPicture() ? 1 : 0);
+  }
+
+  // The module's items for the menu asked for (id, text, enabled, checked,
+  // checkable, separator before), in its order: the menu opens with them.
+  function showMenu(items) {
+    menu.replaceChildren();
+    menuItems = [];
+    for (const { id, text, enabled, checked, checkable, separator } of items) {
+      if (separator) {
+        const line = document.createElement("div");
+        line.setAttribute("role", "separator");
+        menu.append(line);
+      }
+      const item = document.createElement("button");
+      item.type = "button";
+      item.className = "menu-entry";
+      item.setAttribute("role", checkable ? "menuitemcheckbox" : "menuitem");
+      if (checkable) item.setAttribute("aria-checked", checked ? "true" : "false");
+      item.textContent = text;
+      item.disabled = !enabled;
+      item.addEventListener("click", () => {
+        closeMenu();
+        module._vrh_menu_choose(id);
+      });
+      menu.append(item);
+      menuItems.push(item);
+    }
     returnFocus = document.activeElement;
     menu.hidden = false;
     const width = menu.offsetWidth, height = menu.offsetHeight;
-    menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
-    menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+    menu.style.left = `${Math.max(0, Math.min(menuAt.x, innerWidth - width))}px`;
+    menu.style.top = `${Math.max(0, Math.min(menuAt.y, innerHeight - height))}px`;
     const first = menuItems.find((item) => !item.disabled);
     (first || menu).focus();
   }
@@ -136,6 +163,55 @@ const VrhProbe = (() => {
   document.addEventListener("pointerdown", (event) => {
     if (menuOpen() && !menu.contains(event.target)) closeMenu();
   }, true);
+
+  // ---- The session's clock and sound -------------------------------------
+
+  // While the session asks for frames, it is told each one, at the page's
+  // monotonic clock in seconds.
+  let framesWanted = false;
+  let frameAsked = false;
+  function frame(now) {
+    frameAsked = false;
+    if (!framesWanted) return;
+    module._vrh_tick(now / 1000);
+    if (framesWanted) askFrame();
+  }
+  function askFrame() {
+    if (frameAsked) return;
+    frameAsked = true;
+    requestAnimationFrame(frame);
+  }
+  function wantFrames(wanted) {
+    framesWanted = wanted;
+    if (wanted) askFrame();
+  }
+
+  // Interleaved 16-bit samples played at once; the one before stops.
+  let audio = null;
+  let playing = null;
+  function playSound(samples, sampleRate, channels) {
+    stopSound();
+    const AudioContextKind = window.AudioContext || window.webkitAudioContext;
+    if (!AudioContextKind || channels < 1) return;
+    audio = audio || new AudioContextKind();
+    const frames = Math.floor(samples.length / channels);
+    if (frames < 1) return;
+    const buffer = audio.createBuffer(channels, frames, sampleRate);
+    for (let c = 0; c < channels; c++) {
+      const data = buffer.getChannelData(c);
+      for (let i = 0; i < frames; i++) data[i] = samples[i * channels + c] / 32768;
+    }
+    playing = audio.createBufferSource();
+    playing.buffer = buffer;
+    playing.connect(audio.destination);
+    playing.start();
+  }
+  function stopSound() {
+    if (playing) {
+      playing.stop();
+      playing = null;
+    }
+  }
 
   // ---- What the items do -----------------------------------------------
 
@@ -198,31 +274,13 @@ const VrhProbe = (() => {
 
   // ---- Start -----------------------------------------------------------
 
-  // The module is ready: the menu's items, the picture's keys, and the
+  // The module is ready: the picture's pointer, keys and menu, and the
   // curves of the address's link.
   function start(instance) {
     module = instance;
-    const texts = module.UTF8ToString(module._vrh_menu_texts()).split("\n");
-    menuItems = texts.map((text, i) => {
-      const item = document.createElement("button");
-      item.type = "button";
-      item.className = "menu-entry";
-      item.setAttribute("role", "menuitem");
-      item.textContent = text;
-      item.addEventListener("click", () => {
-        closeMenu();
-        module._vrh_menu_action(i);
-      });
-      menu.append(item);
-      return item;
-    });
     if (openingLink.length > 1) module.ccall("vrh_open_link", null, ["string"], [openingLink]);
   }
 
-  // Another language's items.
-  function setMenuTexts(texts) {
-    menuItems.forEach((item, i) => { item.textContent = texts[i]; });
-  }
-
-  return { showReadout, placeReadout, setLink, downloadText, givePicture, copyText, copyLink, setMenuTexts, start };
+  return { showReadout, placeReadout, showMenu, wantFrames, playSound, stopSound, setLink, downloadText,
+    givePicture, copyText, copyLink, start };
 })();

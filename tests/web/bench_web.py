@@ -21,6 +21,13 @@ The clocks:
            a bare canvas page of the same device size that draws one point
            per column of the picture as one polyline with the canvas's own
            lineTo.
+  pointer  a mouse moving over the picture with three curves shown, the
+           probe's marker following it: the move's input event (sent
+           through DevTools as a real mouse) to the end of the frame that
+           shows the marker there (the next animation frame, then one
+           more task); the peer, a bare canvas page of the same device
+           size that redraws three curves of one point per column and a
+           marker on every move.
   resize   a change of the viewport's size with three curves shown: the
            resize event to the end of the frame that shows the picture
            drawn again; the peer, a later click at the same size, and
@@ -31,7 +38,8 @@ The ratios are those of the medians. Afterwards the desktop's sweep of
 extreme inputs, later clicks at 3840 x 2160 and 1x, and the size of the
 whole site.
 
-Usage: /usr/bin/python3 tests/web/bench_web.py [SITE_DIR]   (default build/web/site)"""
+Usage: /usr/bin/python3 tests/web/bench_web.py [SITE_DIR] [--pointer]   (default build/web/site;
+       --pointer: the pointer's figures alone)"""
 
 import functools
 import gzip
@@ -47,8 +55,10 @@ import threading
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-if len(sys.argv) > 1:
-    os.environ["VRH_SITE"] = sys.argv[1]
+POINTER_ONLY = "--pointer" in sys.argv[1:]
+ARGUMENTS = [a for a in sys.argv[1:] if a != "--pointer"]
+if ARGUMENTS:
+    os.environ["VRH_SITE"] = ARGUMENTS[0]
 
 from page_driver import Browser, picture_size, site_dir  # noqa: E402
 
@@ -60,6 +70,8 @@ FIRST_CLICKS = 7     # pages loaded for a first click each
 LATER_CLICKS = 4     # later clicks on each of those pages
 BARE_CLICKS = 15
 RESIZES = 10
+POINTER_MOVES = 40   # timed moves of the pointer, per page and size
+POINTER_WARM = 5     # moves before them, not timed
 SWEEP_CLICKS = 5
 # A pupil types the two numbers before the first click: the page may use
 # that time. Far less than typing takes.
@@ -90,7 +102,7 @@ THREE_CURVES = ["v0=10", "k=0.008", "draw", "new", "k=0", "draw", "new", "k=0.1"
 # one that runs before the page's, whose frame callback still runs in the
 # frame that the resize event starts, after the page's handler.
 INSTRUMENT = """
-window.vrhBench = { fonts: null, clicks: [], resizes: [] };
+window.vrhBench = { fonts: null, clicks: [], resizes: [], moves: [] };
 document.fonts.addEventListener('loadingdone', () => {
   if (document.fonts.status === 'loaded') vrhBench.fonts = performance.now();
 });
@@ -101,6 +113,9 @@ addEventListener('click', (event) => {
   vrhBenchPainted({ start: event.timeStamp, handled: performance.now(), target: event.target.id }, vrhBench.clicks);
 });
 addEventListener('resize', (event) => vrhBenchPainted({ start: event.timeStamp }, vrhBench.resizes));
+addEventListener('pointermove', (event) => {
+  if (event.isTrusted) vrhBenchPainted({ start: event.timeStamp, handled: performance.now() }, vrhBench.moves);
+});
 """
 
 # The bare canvas page: a button and a canvas of the given device and CSS
@@ -135,6 +150,37 @@ document.getElementById('draw-button').addEventListener('click', () => {
     if (x === 0) c.moveTo(x * s, y * s); else c.lineTo(x * s, y * s);
   }
   c.stroke();
+});
+// With ?pointer: every move over the canvas redraws three curves and a
+// marker where the pointer is, as a page without a picture of its own
+// would.
+if (q.has('pointer')) canvas.addEventListener('pointermove', (event) => {
+  const c = canvas.getContext('2d');
+  const s = canvas.width / columns;
+  const box = canvas.getBoundingClientRect();
+  c.fillStyle = '#ffffff';
+  c.fillRect(0, 0, canvas.width, canvas.height);
+  c.lineWidth = 3 * s;
+  c.lineJoin = 'round';
+  c.lineCap = 'round';
+  ['#000000', '#008000', '#ffff00'].forEach((colour, i) => {
+    c.strokeStyle = colour;
+    c.beginPath();
+    for (let x = 0; x < columns; x++) {
+      const t = x / (columns - 1);
+      const y = (rows - 1) * (1 - (4 - i) * t * (1 - t));
+      if (x === 0) c.moveTo(x * s, y * s); else c.lineTo(x * s, y * s);
+    }
+    c.stroke();
+  });
+  const mx = (event.clientX - box.left) * canvas.width / box.width;
+  const my = (event.clientY - box.top) * canvas.height / box.height;
+  [[6.5, '#ffffff'], [5.5, '#000000'], [3.5, '#008000']].forEach(([r, colour]) => {
+    c.fillStyle = colour;
+    c.beginPath();
+    c.arc(mx, my, r * s, 0, 2 * Math.PI);
+    c.fill();
+  });
 });
 document.documentElement.dataset.ready = 'true';
 </script></body></html>
@@ -362,6 +408,42 @@ class Bench:
         self.screen(*size)
         return times
 
+    def pointer_moves(self, url=None, canvas=None):
+        """The mouse moved along the picture's middle, a move at a time,
+        each after the frame of the one before: its input event to its
+        painted frame (ms). Our page with three curves, or (canvas given)
+        the bare canvas page of that size."""
+        if canvas is None:
+            self.open_page(url)
+            self.browser.run_steps(THREE_CURVES)
+        else:
+            query = "&".join(f"{k}={v}" for k, v in
+                             dict(canvas, columns=PICTURE_WIDTH, rows=PICTURE_HEIGHT).items())
+            self.browser.open(self.peer_server.url(f"canvas.html?pointer=1&{query}"))
+        left, top, width, height = self.js(
+            "const r = document.getElementById('picture').getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height];")
+        times, handled = [], []
+        for i in range(POINTER_WARM + POINTER_MOVES):
+            # Along the curves' rising part and back, a few pixels a move.
+            column = 60 + 7 * (i % 40) if (i // 40) % 2 == 0 else 340 - 7 * (i % 40)
+            x = left + column * width / PICTURE_WIDTH
+            y = top + 0.45 * height
+            self.next_frame()
+            seen = self.js("return vrhBench.moves.length;")
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y,
+                                                                     "button": "none", "buttons": 0})
+            record = self.records("moves", seen + 1)[seen]
+            if i >= POINTER_WARM:
+                times.append(record["painted"] - record["start"])
+                handled.append(record["handled"] - record["start"])
+        return times, handled
+
+    def canvas_now(self):
+        """The picture's canvas's device and CSS size on the page shown."""
+        return self.js("const c = document.getElementById('picture'); const r = c.getBoundingClientRect();"
+                       "return {width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height};")
+
     def sweep(self, url):
         lines = []
         for input_ in SWEEP:
@@ -389,6 +471,27 @@ def ratio_line(name, figure, peer_name, peer, goal=None):
             f"ratio {r:4.2f}{verdict}")
 
 
+def p90(values):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(0.9 * len(ordered)))]
+
+
+def pointer_figures(bench, page_url, rate):
+    print("the pointer over the picture with three curves, input event to the end of the painted frame:")
+    for size in SIZES:
+        bench.screen(*size)
+        moves, handled = bench.pointer_moves(page_url)
+        # (Read once the page has drawn: its canvas then has its device size.)
+        canvas = bench.canvas_now()
+        bare, bare_handled = bench.pointer_moves(canvas=canvas)
+        print(f" {size[0]} x {size[1]}, canvas {canvas['width']} x {canvas['height']}; p90 {p90(moves):.1f} ms"
+              f" / bare {p90(bare):.1f} ms; to the end of the handlers {median(handled):.1f} / "
+              f"{median(bare_handled):.1f} ms")
+        print(ratio_line("the probe's marker following the pointer", moves,
+                         f"bare canvas page, 3 x {PICTURE_WIDTH} points", bare, 1.2 if size == SIZES[1] else None))
+    bench.screen(*SIZES[0])
+
+
 def main():
     site = site_dir()
     bench = Bench(site)
@@ -398,6 +501,12 @@ def main():
     file_widgets = (bench.peers.folder / "widgets.html").as_uri()
     try:
         bench.screen(*SIZES[0])
+        if POINTER_ONLY:
+            for rate in RATES:
+                bench.throttle(rate)
+                print(f"\n== {rate}x CPU (a fixed script: {bench.calibration():.0f} ms) ==")
+                pointer_figures(bench, page_url, rate)
+            return
         bench.with_service_worker()
         for rate in RATES:
             bench.throttle(rate)
@@ -431,6 +540,7 @@ def main():
             print(ratio_line("1920 x 1080 and 1600 x 900 by turns", resized, "a later click at 1920 x 1080",
                              later_at[SIZES[0]], 1.5))
             print(ratio_line("the same", resized, "same-widgets page, the same", widgets_resized))
+            pointer_figures(bench, page_url, rate)
 
         bench.throttle(1)
         bench.screen(*SIZES[1])

@@ -182,8 +182,15 @@ class StartAndLayout(PageTest):
         self.assertEqual(page.element("picture").accessible_name, "Graf výšky v závislosti na čase")
         self.assertEqual(page.element("about-menu-item").text, "O programu")
         self.assertEqual(page.element("about-menu-item").tag_name, "button")
-        # No picture yet: the window's background shows through.
-        self.assertEqual(len(page.driver.find_elements(By.TAG_NAME, "canvas")), 1)
+        # No picture yet: the window's background shows through. The
+        # overlays' canvas lies above the picture, out of the pointer's and a
+        # screen reader's way, transparent too.
+        self.assertEqual([c.get_attribute("id") for c in page.driver.find_elements(By.TAG_NAME, "canvas")],
+                         ["picture", "picture-overlay"])
+        self.assertEqual(page.js("const o = document.querySelector('#picture-overlay');"
+                                 "return [getComputedStyle(o).pointerEvents, o.getAttribute('aria-hidden'),"
+                                 " [...o.getContext('2d').getImageData(0, 0, o.width, o.height).data]"
+                                 ".some((v, i) => i % 4 === 3 && v !== 0)];"), ["none", "true", False])
         _, _, rgba = page.picture_rgba()
         self.assertEqual(set(rgba[3::4]), {0})
         self.assertTrue(page.picture_visible())

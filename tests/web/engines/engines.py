@@ -170,6 +170,11 @@ class Page:
         width, height, data = self.run(CANVAS_PIXELS, ELEMENTS["picture"])
         return Picture(width, height, base64.b64decode(data))
 
+    def overlay(self):
+        """The overlays' canvas above the picture (the probe's marker)."""
+        width, height, data = self.run(CANVAS_PIXELS, ELEMENTS["picture overlay"])
+        return Picture(width, height, base64.b64decode(data))
+
     def shoot(self, path):
         """A screenshot once the page has drawn its latest changes (a
         screenshot may otherwise show the frame before them)."""

@@ -87,6 +87,17 @@ return createImageBitmap(blob).then(image => {
   return [blob.type, image.width, image.height, c.width, c.height, differ];
 });"""
 
+# Every putImageData from here on, as the pixels it puts, per canvas.
+COUNT_PUTS = """
+window.vrhTestPuts = {};
+const put = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function (image, x, y, ...dirty) {
+  const area = dirty.length === 4 ? dirty[2] * dirty[3] : image.width * image.height;
+  (window.vrhTestPuts[this.canvas.id] = window.vrhTestPuts[this.canvas.id] || []).push(area);
+  return put.call(this, image, x, y, ...dirty);
+};
+return true;"""
+
 # The picture's description for a screen reader, its sentences one after another.
 DESCRIPTION = "return document.querySelector('#picture').getAttribute('aria-description');"
 
@@ -125,11 +136,20 @@ class ProbeOnThePage(unittest.TestCase):
         self.page.wait_for("return arguments[0] === (document.querySelector('#probe-readout') || {}).textContent;",
                            "the readout", GREEN_TOP)
         self.assertEqual(self.readout(), [GREEN_TOP, "status", "polite"])
-        marked = self.page.picture()
-        self.assertNotEqual(marked.rgba, before.rgba, "no marker")
+        # The marker lies on the overlay's canvas, of the picture's device
+        # size, never in the picture.
+        self.assertEqual(self.page.picture().rgba, before.rgba, "the marker went into the picture")
+        overlay = self.page.overlay()
+        self.assertEqual((overlay.width, overlay.height), (before.width, before.height))
+        self.assertEqual(*self.page.run(
+            "return ['#picture', '#picture-overlay'].map(s => {"
+            " const b = document.querySelector(s).getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });"),
+            "the overlay is not where the picture is")
+        self.assertTrue(any(overlay.rgba[3::4]), "no marker on the overlay")
         self.page.shoot(ARTEFACTS / "probe--hover.png")
         self.page.run(POINTER, "mouse", "pointerleave", 600, 200, 0, *picture_size())
         self.assertIsNone(self.readout())
+        self.assertFalse(any(self.page.overlay().rgba[3::4]), "the marker stayed on the overlay")
         self.assertEqual(self.page.picture().rgba, before.rgba, "the picture is not as before")
 
         # A finger touches the black curve's start and drags to the green top.
@@ -141,6 +161,20 @@ class ProbeOnThePage(unittest.TestCase):
         self.page.run(POINTER, "touch", "pointerleave", 258.5, 12, 0, *picture_size())
         self.assertIsNone(self.readout())
         self.assertEqual(self.page.picture().rgba, before.rgba)
+
+    def test_a_moving_marker_uploads_only_its_damage(self):
+        self.open()
+        self.page.do_steps(TWO_CURVES)
+        self.page.run(COUNT_PUTS)
+        for x in range(60, 400, 20):
+            self.page.run(POINTER, "mouse", "pointermove", x, 200, 0, *picture_size())
+        puts = self.page.run("return window.vrhTestPuts;")
+        self.assertEqual(puts.get("picture", []), [], "the picture's canvas was put again")
+        overlay = puts.get("picture-overlay", [])
+        self.assertGreater(len(overlay), 5, "the marker did not move on the overlay")
+        width, height = self.page.run("const c = document.querySelector('#picture-overlay');"
+                                      "return [c.width, c.height];")
+        self.assertLess(max(overlay), width * height / 20, "a marker's move put more than its box")
 
     def test_arrow_keys_move_along_the_steps(self):
         self.open()
