@@ -13,6 +13,14 @@
 
 namespace vrh {
 
+std::string CurveHeaderLine(std::size_t number, const CurveAccount &curve, const Catalogue &texts)
+{
+    // Translators: the line that names a curve in the saved data: its
+    // name (%1$s, "Křivka 1, černá") and v0 and k as typed.
+    return FillIn(texts.Tr("%1$s: v0 = %2$s, k = %3$s"),
+                  {CurveName(number, curve.colourIndex, curve.palette, texts), curve.v0Text, curve.kText});
+}
+
 std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
                       std::int32_t pictureHeight, const Catalogue &texts)
 {
@@ -22,12 +30,7 @@ std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pict
         if (i > 0)
             out += '\n';
         // The inputs read as numbers, so they hold no quote.
-        // Translators: the line that names a curve in the saved data: its
-        // name (%1$s, "Křivka 1, černá") and v0 and k as typed.
-        out += '"' +
-               FillIn(texts.Tr("%1$s: v0 = %2$s, k = %3$s"),
-                      {CurveName(i + 1, c.colourIndex, c.palette, texts), c.v0Text, c.kText}) +
-               "\"\n";
+        out += '"' + CurveHeaderLine(i + 1, c, texts) + "\"\n";
         const std::optional<Real> v0 = ReadReal(c.v0Text);
         const std::optional<Real> k = ReadReal(c.kText);
         if (!v0 || !k)

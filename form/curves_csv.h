@@ -4,6 +4,7 @@
 
 #include "form/picture_description.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ namespace vrh {
 //   …
 std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
                       std::int32_t pictureHeight, const Catalogue &texts = Catalogue());
+
+// The line that names a curve and its inputs as typed, without quotes; the
+// CSV's block and the workbook's charts begin with it. Example: "Křivka 1,
+// černá: v0 = 10, k = 0.008".
+std::string CurveHeaderLine(std::size_t number, const CurveAccount &curve, const Catalogue &texts = Catalogue());
 
 // The saved file: the same text after a UTF-8 byte order mark, by which
 // spreadsheets on Windows know the header's letters.

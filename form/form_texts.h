@@ -86,6 +86,8 @@ inline constexpr const char *kPictureAccessibleName = N_("Graf výšky v závisl
 // Translators: the items of the picture's context menu; "…" ends an item
 // that opens a file dialog.
 inline constexpr const char *kSaveDataItem = N_("Uložit data (CSV)…");
+// Translators: saves the curves as a spreadsheet (an XLSX workbook).
+inline constexpr const char *kSaveWorkbookItem = N_("Uložit tabulku (XLSX)…");
 inline constexpr const char *kSavePictureItem = N_("Uložit obrázek (PNG)…");
 inline constexpr const char *kCopyPictureItem = N_("Kopírovat obrázek");
 inline constexpr const char *kCopyDataItem = N_("Kopírovat data");
@@ -101,6 +103,23 @@ inline constexpr const char *kDataFileType = N_("Data CSV (*.csv)");
 inline constexpr const char *kPictureFileType = N_("Obrázek PNG (*.png)");
 inline constexpr const char *kDataFileName = "vrh.csv";
 inline constexpr const char *kPictureFileName = "vrh.png";
+// Translators: the caption of the save dialog of the spreadsheet, and its
+// file type (keep "(*.xlsx)").
+inline constexpr const char *kSaveWorkbookCaption = N_("Uložit tabulku");
+inline constexpr const char *kWorkbookFileType = N_("Tabulka XLSX (*.xlsx)");
+inline constexpr const char *kWorkbookFileName = "vrh.xlsx";
+// Their media types, for the page's downloads.
+inline constexpr const char *kDataMediaType = "text/csv;charset=utf-8";
+inline constexpr const char *kWorkbookMediaType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+inline constexpr const char *kPictureMediaType = "image/png";
+// The saved workbook's first sheet, with every curve in one chart, and the
+// charts' axis titles (form/curves_workbook.h).
+// Translators: the saved spreadsheet's first sheet ("Overview"), at most 31
+// characters, none of : \ / ? * [ ].
+inline constexpr const char *kOverviewSheetName = N_("Přehled");
+// The charts' axis titles, as the picture's frame labels them.
+inline constexpr const char *kTimeAxisTitle = N_("t/s");
+inline constexpr const char *kHeightAxisTitle = N_("h/m");
 // A file that could not be written (a full disk, a folder without rights).
 // Translators: a message box after a save that failed.
 inline constexpr const char *kNotSavedMessage = N_("Soubor se nepodařilo uložit.");

@@ -10,6 +10,7 @@ namespace {
 
 constexpr PictureMenuRow kRows[] = {
     {.id = PictureMenuId::SaveData, .text = kSaveDataItem, .needs = kNeedsCurves, .places = kEverywhere},
+    {.id = PictureMenuId::SaveWorkbook, .text = kSaveWorkbookItem, .needs = kNeedsCurves, .places = kEverywhere},
     {.id = PictureMenuId::SavePicture, .text = kSavePictureItem, .needs = kNeedsPicture, .places = kEverywhere},
     {.id = PictureMenuId::CopyPicture,
      .text = kCopyPictureItem,

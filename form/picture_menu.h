@@ -4,8 +4,8 @@
 // just another row.
 //
 // Example: on the desktop, before any drawing, PictureMenuEntries gives the
-// four items "Uložit data (CSV)…" … "Kopírovat data", all disabled; after a
-// drawing all four are enabled. The page adds "Kopírovat odkaz", enabled
+// five items "Uložit data (CSV)…", "Uložit tabulku (XLSX)…" … "Kopírovat
+// data", all disabled; after a drawing all five are enabled. The page adds "Kopírovat odkaz", enabled
 // with a curve where the browser lets a page write text to the clipboard.
 #pragma once
 
@@ -17,8 +17,8 @@
 namespace vrh {
 
 // An item's id, the same on every front end (the page hands it back as a
-// number).
-enum class PictureMenuId : std::int32_t { SaveData, SavePicture, CopyPicture, CopyData, CopyLink };
+// number): a new item takes the next number, whatever its place in the menu.
+enum class PictureMenuId : std::int32_t { SaveData, SavePicture, CopyPicture, CopyData, CopyLink, SaveWorkbook };
 
 // What an item needs to be enabled, together (a bit set).
 enum PictureMenuNeed : std::uint32_t {

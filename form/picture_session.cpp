@@ -4,6 +4,7 @@
 
 #include "form/curves_csv.h"
 #include "form/curves_link.h"
+#include "form/curves_workbook.h"
 #include "form/form_texts.h"
 #include "form/probe_overlay.h"
 #include "plot/plot_surface.h"
@@ -115,6 +116,11 @@ std::string PictureSession::DataFile() const
     return CurvesCsvFile(curves_, surface_.controlWidth(), surface_.controlHeight(), texts());
 }
 
+std::string PictureSession::WorkbookFile() const
+{
+    return CurvesWorkbook(curves_, surface_.controlWidth(), surface_.controlHeight());
+}
+
 void PictureSession::Choose(PictureMenuId id)
 {
     for (PictureSessionPart *part : parts_) {
@@ -125,10 +131,17 @@ void PictureSession::Choose(PictureMenuId id)
     }
     switch (id) {
     case PictureMenuId::SaveData:
-        view_.SaveText({texts().Tr(kSaveDataCaption), kDataFileName, texts().Tr(kDataFileType)}, DataFile());
+        view_.SaveText({texts().Tr(kSaveDataCaption), kDataFileName, texts().Tr(kDataFileType), kDataMediaType},
+                       DataFile());
+        break;
+    case PictureMenuId::SaveWorkbook:
+        view_.SaveText({texts().Tr(kSaveWorkbookCaption), kWorkbookFileName, texts().Tr(kWorkbookFileType),
+                        kWorkbookMediaType},
+                       WorkbookFile());
         break;
     case PictureMenuId::SavePicture:
-        view_.SavePicture({texts().Tr(kSavePictureCaption), kPictureFileName, texts().Tr(kPictureFileType)});
+        view_.SavePicture(
+            {texts().Tr(kSavePictureCaption), kPictureFileName, texts().Tr(kPictureFileType), kPictureMediaType});
         break;
     case PictureMenuId::CopyPicture: view_.CopyPicture(); break;
     case PictureMenuId::CopyData:

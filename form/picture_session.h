@@ -94,8 +94,10 @@ public:
     const std::vector<CurveAccount> &curves() const { return curves_; }
     // The menu's items as they would open now.
     std::vector<PictureMenuEntry> MenuEntries(bool textClipboard = true, bool pictureClipboard = true) const;
-    // The curves' data as the file holds it (form/curves_csv.h).
+    // The curves' data as the file holds it (form/curves_csv.h), and as the
+    // workbook (form/curves_workbook.h).
     std::string DataFile() const;
+    std::string WorkbookFile() const;
 
     // The language of the readout, the menu's items, the file dialogs and
     // the data's header lines: the form's catalogue, which outlives the

@@ -28,11 +28,13 @@ struct SampleBuffer {
 };
 
 // A file the user is asked where to save: the dialog's caption, the name
-// offered and its type ("Data CSV (*.csv)").
+// offered, its type ("Data CSV (*.csv)") and, for a download, its media type
+// ("text/csv;charset=utf-8").
 struct FileRequest {
     const char *caption;
     const char *fileName;
     const char *fileType;
+    const char *mediaType;
 };
 
 // The readout's box in the front end's own units (logical or CSS pixels).
@@ -70,7 +72,8 @@ public:
     // Opens the picture's context menu where it was asked for, with these
     // items; the chosen one comes back as PictureSession::Choose.
     virtual void ShowMenu(const std::vector<PictureMenuEntry> &entries) = 0;
-    // Saves the bytes, where the user says (or downloads them).
+    // Saves the bytes (a text or the workbook), written whole, where the user
+    // says (or downloads them).
     virtual void SaveText(const FileRequest &file, const std::string &bytes) = 0;
     // The picture as shown, without the overlays: saved where the user
     // says, or copied.

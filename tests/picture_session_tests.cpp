@@ -5,6 +5,7 @@
 // gives each front end its items, enabled by what there is.
 #include "form/curves_csv.h"
 #include "form/form_texts.h"
+#include "form/curves_workbook.h"
 #include "form/overlay_stack.h"
 #include "form/picture_menu.h"
 #include "form/picture_session.h"
@@ -53,7 +54,7 @@ public:
     void SaveText(const FileRequest &file, const std::string &bytes) override
     {
         said.push_back(std::string("save ") + file.fileName + " " + file.caption);
-        saved = bytes;
+        saved.push_back(bytes);
     }
     void SavePicture(const FileRequest &file) override { said.push_back(std::string("save ") + file.fileName); }
     void CopyPicture() override { said.push_back("copy picture"); }
@@ -67,7 +68,7 @@ public:
     std::vector<PixelRect> damage;
     std::vector<bool> frames;
     std::vector<PictureMenuEntry> menu;
-    std::string saved;
+    std::vector<std::string> saved;
 };
 
 const char *const kGreenTop = "Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s";
@@ -280,8 +281,8 @@ TEST(OverlayStack, LayersComposeInOrder)
 // texts, enabled by the curves, the picture and the clipboard.
 TEST(PictureMenu, ItemsAndTheirEnabledStates)
 {
-    const std::vector<std::string> desktopTexts = {"Uložit data (CSV)…", "Uložit obrázek (PNG)…", "Kopírovat obrázek",
-                                                   "Kopírovat data"};
+    const std::vector<std::string> desktopTexts = {"Uložit data (CSV)…", "Uložit tabulku (XLSX)…",
+                                                   "Uložit obrázek (PNG)…", "Kopírovat obrázek", "Kopírovat data"};
     std::vector<std::string> pageTexts = desktopTexts;
     pageTexts.push_back("Kopírovat odkaz");
     const struct {
@@ -289,12 +290,12 @@ TEST(PictureMenu, ItemsAndTheirEnabledStates)
         PictureMenuState state;
         std::vector<bool> enabled;
     } cases[] = {
-        {"DesktopBeforeAnyDrawing", {kOnDesktop, true, true, false, false}, {false, false, false, false}},
-        {"DesktopAfterAnErase", {kOnDesktop, true, true, false, true}, {false, true, true, false}},
-        {"DesktopWithCurves", {kOnDesktop, true, true, true, true}, {true, true, true, true}},
-        {"PageWithCurves", {kOnPage, true, true, true, true}, {true, true, true, true, true}},
-        {"PageWithoutAPictureClipboard", {kOnPage, true, false, true, true}, {true, true, false, true, true}},
-        {"PageWithoutAClipboard", {kOnPage, false, false, true, true}, {true, true, false, false, false}},
+        {"DesktopBeforeAnyDrawing", {kOnDesktop, true, true, false, false}, {false, false, false, false, false}},
+        {"DesktopAfterAnErase", {kOnDesktop, true, true, false, true}, {false, false, true, true, false}},
+        {"DesktopWithCurves", {kOnDesktop, true, true, true, true}, {true, true, true, true, true}},
+        {"PageWithCurves", {kOnPage, true, true, true, true}, {true, true, true, true, true, true}},
+        {"PageWithoutAPictureClipboard", {kOnPage, true, false, true, true}, {true, true, true, false, true, true}},
+        {"PageWithoutAClipboard", {kOnPage, false, false, true, true}, {true, true, true, false, false, false}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.scenario);
@@ -355,21 +356,23 @@ TEST(PictureSession, PartsTakeTheirKeysAndTheClock)
     EXPECT_TRUE(player.checked);
 }
 
-// The items' deeds: the data as the file holds it, under its name and
-// caption; the copies and the link.
+// The items' deeds: the data as the file and the workbook hold it, under
+// their names and captions; the copies and the link.
 TEST(PictureSession, MenuItemsAskTheFrontEnd)
 {
     Fixture f(kOnPage);
     f.session.CurvesChanged(TwoCurves());
     f.session.MenuRequested(true, false);
-    ASSERT_EQ(f.view.menu.size(), 5u);
-    EXPECT_FALSE(f.view.menu[2].enabled);
+    ASSERT_EQ(f.view.menu.size(), 6u);
+    EXPECT_FALSE(f.view.menu[3].enabled);
     for (const PictureMenuRow &row : PictureMenuRows())
         f.session.Choose(row.id);
-    EXPECT_EQ(f.view.said,
-              (std::vector<std::string>{"save vrh.csv Uložit data", "save vrh.png", "copy picture",
-                                        "copy \"Křivka 1, černá: v0 = 10, k = 0.008\"", "link v0=10&k=0.008,0"}));
-    EXPECT_EQ(f.view.saved, CurvesCsvFile(TwoCurves(), kPictureWidth, kPictureHeight));
+    EXPECT_EQ(f.view.said, (std::vector<std::string>{"save vrh.csv Uložit data", "save vrh.xlsx Uložit tabulku",
+                                                      "save vrh.png", "copy picture",
+                                                      "copy \"Křivka 1, černá: v0 = 10, k = 0.008\"",
+                                                      "link v0=10&k=0.008,0"}));
+    EXPECT_EQ(f.view.saved, (std::vector<std::string>{CurvesCsvFile(TwoCurves(), kPictureWidth, kPictureHeight),
+                                                      CurvesWorkbook(TwoCurves(), kPictureWidth, kPictureHeight)}));
 }
 
 } // namespace

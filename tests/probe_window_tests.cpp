@@ -3,6 +3,7 @@
 // they pick, the marker is drawn over the picture and gone with the probe,
 // the menu offers its items, and the saved data and picture are right.
 #include "cli/data_command.h"
+#include "form/curves_workbook.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
 #include "form/probe_overlay.h"
@@ -20,6 +21,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
 #include <QLabel>
@@ -235,11 +237,12 @@ private slots:
         QVERIFY(!PictureSessionOf(*mainWindow)->session().probe().mark());
     }
 
-    // The Menu key opens the menu with the four items; data needs a curve.
+    // The Menu key opens the menu with the five items; data needs a curve.
     void contextMenu()
     {
         PictureSessionAdapter *probe = PictureSessionOf(*mainWindow);
         QCOMPARE(probe->action(PictureMenuId::SaveData)->text(), QString::fromUtf8("Uložit data (CSV)…"));
+        QCOMPARE(probe->action(PictureMenuId::SaveWorkbook)->text(), QString::fromUtf8("Uložit tabulku (XLSX)…"));
         QCOMPARE(probe->action(PictureMenuId::SavePicture)->text(), QString::fromUtf8("Uložit obrázek (PNG)…"));
         QCOMPARE(probe->action(PictureMenuId::CopyPicture)->text(), QString::fromUtf8("Kopírovat obrázek"));
         QCOMPARE(probe->action(PictureMenuId::CopyData)->text(), QString::fromUtf8("Kopírovat data"));
@@ -251,6 +254,7 @@ private slots:
             QApplication::sendEvent(PictureControl(*mainWindow), &menuKey);
             QTRY_VERIFY(probe->menu()->isVisible());
             QCOMPARE(probe->action(PictureMenuId::SaveData)->isEnabled(), drawn);
+            QCOMPARE(probe->action(PictureMenuId::SaveWorkbook)->isEnabled(), drawn);
             QCOMPARE(probe->action(PictureMenuId::CopyData)->isEnabled(), drawn);
             probe->menu()->hide();
         }
@@ -344,6 +348,44 @@ private slots:
 
         QVERIFY(!probe->SaveData(folder.filePath("no-such-folder/vrh.csv")));
         QVERIFY(!probe->SavePicture(folder.filePath("no-such-folder/vrh.png")));
+    }
+
+    // "Uložit tabulku (XLSX)…" through the file dialog, which offers
+    // vrh.xlsx: the workbook of the curves shown, whole. With
+    // VRH_KEEP_WORKBOOK set the dialog is answered with that path, and the
+    // file stays for the spreadsheets to read (tests/workbook/run_desktop.sh).
+    void savedWorkbook()
+    {
+        DrawTwoCurves();
+        PictureSessionAdapter *probe = PictureSessionOf(*mainWindow);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString kept = qEnvironmentVariable("VRH_KEEP_WORKBOOK");
+        const QString path = kept.isEmpty() ? folder.filePath("vrh.xlsx") : kept;
+        QFile::remove(path);
+
+        QString offered;
+        auto *peek = new QTimer;
+        QObject::connect(peek, &QTimer::timeout, [peek, &offered] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                offered = dialog->selectedFiles().value(0);
+                peek->deleteLater();
+                peek->stop();
+            }
+        });
+        peek->start(5);
+        bool seen = false;
+        AnswerFileDialog(path, &seen);
+        probe->action(PictureMenuId::SaveWorkbook)->trigger();
+        QVERIFY(seen);
+        QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("vrh.xlsx"));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const ImageControl *control = PictureControl(*mainWindow);
+        QCOMPARE(saved.readAll().toStdString(),
+                 CurvesWorkbook(mainWindow->form().curvesShown(), control->surface().controlWidth(),
+                                control->surface().controlHeight()));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -48,7 +48,7 @@ TraceEnd WriteCurveData(const std::function<void(std::string_view)> &write, Real
 {
     const ThrowResults results = ComputeThrow(v0);
     const std::optional<Top> top = ExactTop(v0, k);
-    write("t_v,h_max,t_top,h_top\n" + FormatResult(results.t_v) + ',' + FormatResult(results.h_max) + ',' +
+    write(std::string(kResultsHeader) + '\n' + FormatResult(results.t_v) + ',' + FormatResult(results.h_max) + ',' +
           (top ? Number(top->t) : "") + ',' + (top ? Number(top->h) : "") + "\n\n" + kStepTableHeader + '\n');
     return TraceRows(v0, k, results, GeometryForControl(width, height), width, all,
                      [&](const StepRow &row) { write(StepRowText(row) + '\n'); });

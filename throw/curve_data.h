@@ -26,7 +26,9 @@ struct StepRow {
     CurvePoint point;
 };
 
-// The step table's header line, without its line end.
+// The header lines of the closed-form block and of the step table, without
+// their line ends.
+inline constexpr const char *kResultsHeader = "t_v,h_max,t_top,h_top";
 inline constexpr const char *kStepTableHeader = "step,t,v,h,x,y";
 
 // The row as vrh-data writes it, without its line end: every real with 21

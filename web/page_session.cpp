@@ -46,12 +46,13 @@ EM_JS(void, vrh_js_stop_sound, (), { VrhProbe.stopSound(); });
 
 EM_JS(void, vrh_js_session_announce, (const char *text), { Module.page.announce(UTF8ToString(text)); });
 
-// The menu's deeds: a text downloaded as a file, the picture (R, G, B, A
-// bytes) downloaded as PNG under a name or, without one, copied, and a text
-// or the page's address with a link copied, where the browser lets a page
-// write to the clipboard.
-EM_JS(void, vrh_js_download_text, (const char *name, const char *text, int length),
-      { VrhProbe.downloadText(UTF8ToString(name), HEAPU8.slice(text, text + length)); });
+// The menu's deeds: a file's bytes downloaded under its name and media type,
+// the picture (R, G, B, A bytes) downloaded as PNG under a name or, without
+// one, copied, and a text or the page's address with a link copied, where
+// the browser lets a page write to the clipboard.
+EM_JS(void, vrh_js_download_file, (const char *name, const char *type, const char *bytes, int length), {
+    VrhProbe.downloadFile(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(bytes, bytes + length));
+});
 EM_JS(void, vrh_js_give_picture, (const char *name, const std::uint32_t *pixels, int width, int height), {
     const bytes = new Uint8ClampedArray(HEAPU8.slice(pixels, pixels + width * height * 4).buffer);
     VrhProbe.givePicture(name ? UTF8ToString(name) : null, bytes, width, height);
@@ -126,7 +127,7 @@ void PageSession::ShowMenu(const std::vector<PictureMenuEntry> &entries)
 
 void PageSession::SaveText(const FileRequest &file, const std::string &bytes)
 {
-    vrh_js_download_text(file.fileName, bytes.data(), static_cast<int>(bytes.size()));
+    vrh_js_download_file(file.fileName, file.mediaType, bytes.data(), static_cast<int>(bytes.size()));
 }
 
 void PageSession::GivePicture(const char *name)

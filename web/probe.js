@@ -225,9 +225,10 @@ const VrhProbe = (() => {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
-  // The module's bytes as they are (a byte order mark included).
-  function downloadText(name, bytes) {
-    download(name, new Blob([bytes], { type: "text/csv;charset=utf-8" }));
+  // The module's bytes as they are (a byte order mark included), of the
+  // media type the module names.
+  function downloadFile(name, type, bytes) {
+    download(name, new Blob([bytes], { type }));
   }
 
   // The picture's bytes as PNG: downloaded under the name, or copied.
@@ -281,6 +282,6 @@ const VrhProbe = (() => {
     if (openingLink.length > 1) module.ccall("vrh_open_link", null, ["string"], [openingLink]);
   }
 
-  return { showReadout, placeReadout, showMenu, wantFrames, playSound, stopSound, setLink, downloadText,
+  return { showReadout, placeReadout, showMenu, wantFrames, playSound, stopSound, setLink, downloadFile,
     givePicture, copyText, copyLink, start };
 })();

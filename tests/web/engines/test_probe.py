@@ -2,7 +2,9 @@
 (VRH_ENGINE): a mouse hovering and a finger dragging over the picture show
 the readout of the step they are nearest, the arrow keys move it, the marker
 goes without a trace, the menu's data download is vrh-data's output (tool
-VRH_DATA_TOOL) and its picture the picture as shown, the address records the
+VRH_DATA_TOOL), its workbook the one tests/write_workbook (VRH_WRITE_WORKBOOK)
+writes for the same curves and real spreadsheets read as numbers, and its
+picture the picture as shown, the address records the
 curves and a link draws them again, as the desktop draws the same steps,
 and a hostile link changes nothing.
 
@@ -193,9 +195,10 @@ class ProbeOnThePage(unittest.TestCase):
         self.open()
         self.page.run(CATCH_DOWNLOADS)
         items = self.page.run(OPEN_MENU)
-        self.assertEqual([text for text, _ in items], ["Uložit data (CSV)…", "Uložit obrázek (PNG)…",
-                                                       "Kopírovat obrázek", "Kopírovat data", "Kopírovat odkaz"])
-        self.assertEqual([enabled for _, enabled in items[:2]], [False, False], "nothing to save yet")
+        self.assertEqual([text for text, _ in items], ["Uložit data (CSV)…", "Uložit tabulku (XLSX)…",
+                                                       "Uložit obrázek (PNG)…", "Kopírovat obrázek", "Kopírovat data",
+                                                       "Kopírovat odkaz"])
+        self.assertEqual([enabled for _, enabled in items[:3]], [False, False, False], "nothing to save yet")
         self.assertTrue(self.page.run(
             "const m = document.querySelector('#picture-menu');"
             "m.dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape', bubbles: true})); return m.hidden;"))
@@ -203,7 +206,7 @@ class ProbeOnThePage(unittest.TestCase):
         self.page.do_steps(TWO_CURVES)
         self.page.run(POINTER, "mouse", "pointermove", 258.5, 12, 0, *picture_size())
         items = self.page.run(OPEN_MENU)
-        self.assertEqual([enabled for _, enabled in items[:2]], [True, True])
+        self.assertEqual([enabled for _, enabled in items[:3]], [True, True, True])
         self.assertTrue(self.page.run(CHOOSE, 0))
         self.page.wait_for("return window.vrhTestBlobs.length === 1;", "the data's download")
         expected = ("\ufeff\"Křivka 1, černá: v0 = 10, k = 0.008\"\n" + data_output("10", "0.008") +
@@ -211,11 +214,32 @@ class ProbeOnThePage(unittest.TestCase):
         self.assertEqual(bytes(self.page.run(BLOB_TEXT)).decode("utf-8"), expected)
         self.assertEqual(self.page.run("return window.vrhTestNames;"), ["vrh.csv"])
 
+        # The workbook: the desktop's very bytes for the same curves, which
+        # LibreOffice (Czech and English) and openpyxl read as numbers.
+        self.page.run(OPEN_MENU)
+        self.assertTrue(self.page.run(CHOOSE, 1))
+        self.page.wait_for("return window.vrhTestBlobs.length === 2;", "the workbook's download")
+        self.assertEqual(self.page.run("return window.vrhTestNames;"), ["vrh.csv", "vrh.xlsx"])
+        self.assertEqual(self.page.run("return window.vrhTestBlobs[1].type;"),
+                         "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")
+        workbook = bytes(self.page.run(BLOB_TEXT))
+        saved = ARTEFACTS / "vrh.xlsx"
+        saved.write_bytes(workbook)
+        desktop = ARTEFACTS / "vrh-desktop.xlsx"
+        subprocess.run([os.environ["VRH_WRITE_WORKBOOK"], "--colours", "0,2", str(desktop), "10", "0.008", "10", "0"],
+                       check=True)
+        self.assertEqual(workbook, desktop.read_bytes(), "the page's workbook is not the desktop's")
+        check = subprocess.run([str(engines.HERE.parent.parent / "workbook" / "check_workbook.py"),
+                                "--vrh-data", os.environ["VRH_DATA_TOOL"], "--libreoffice", "cs_CZ.UTF-8",
+                                "--libreoffice", "en_US.UTF-8", str(saved), "10", "0.008", "10", "0"],
+                               capture_output=True, text=True)
+        self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+
         # The picture as shown, without the marker that is over it.
         self.page.run(POINTER, "mouse", "pointerleave", 600, 200, 0, *picture_size())
         self.page.run(OPEN_MENU)
-        self.assertTrue(self.page.run(CHOOSE, 1))
-        self.page.wait_for("return window.vrhTestNames.length === 2;", "the picture's download")
+        self.assertTrue(self.page.run(CHOOSE, 2))
+        self.page.wait_for("return window.vrhTestNames.length === 3;", "the picture's download")
         kind, width, height, canvas_width, canvas_height, differ = self.page.run(PNG_AGAINST_CANVAS)
         self.assertEqual((kind, width, height), ("image/png", canvas_width, canvas_height))
         self.assertEqual(differ, 0)
