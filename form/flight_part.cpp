@@ -124,7 +124,7 @@ bool FlightPart::StopAll()
     if (player_.HasBall()) {
         player_.Stop();
         BallChanged();
-        view_.Announce(kFlightStoppedText);
+        view_.Announce(session_.texts().Tr(kFlightStoppedText));
     }
     return something;
 }
@@ -148,14 +148,14 @@ void FlightPart::Tick(double nowSeconds)
         const bool replay = player_.state() == FlightPlayer::State::Ended;
         player_.TogglePause(nowSeconds);
         if (replay)
-            view_.Announce(player_.StartAnnouncement());
+            view_.Announce(player_.StartAnnouncement(session_.texts()));
         BallChanged();
     }
     if (startToTell_) {
         startToTell_ = false;
         if (player_.HasBall()) {
             BallChanged();
-            view_.Announce(player_.StartAnnouncement());
+            view_.Announce(player_.StartAnnouncement(session_.texts()));
         }
     }
     switch (player_.Tick(nowSeconds)) {
@@ -163,7 +163,7 @@ void FlightPart::Tick(double nowSeconds)
     case FlightPlayer::Event::Moved: BallChanged(); break;
     case FlightPlayer::Event::Ended:
         BallChanged();
-        view_.Announce(player_.EndAnnouncement());
+        view_.Announce(player_.EndAnnouncement(session_.texts()));
         break;
     }
 }
@@ -208,7 +208,7 @@ void FlightPart::BallChanged()
 {
     session_.OverlaysChanged();
     if (player_.HasBall())
-        session_.ShowReadoutBeside(player_.Readout(), player_.CurrentRow().point, false);
+        session_.ShowReadoutBeside(player_.Readout(session_.texts()), player_.CurrentRow().point, false);
     else
         session_.ShowProbeReadout();
 }

@@ -5,6 +5,7 @@
 
 #include "form/form_texts.h"
 #include "form/picture_description.h"
+#include "i18n/fill_in.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,11 +64,14 @@ FlightPace SlowedDown(FlightPace pace)
     return {false, kSlowMotion / pace.times};
 }
 
-std::string PaceText(FlightPace pace)
+std::string PaceText(FlightPace pace, const Catalogue &texts)
 {
     if (pace.times == 1)
         return {};
-    return std::string(pace.faster ? "zrychleno " : "zpomaleno ") + FactorText(pace.times) + "×";
+    // Translators: how much faster or slower than real time a flight is
+    // played, in its readout and the play's start: %1$s is the factor
+    // ("4", "1000", "1.25"), "×" the times sign.
+    return FillIn(pace.faster ? texts.Tr("zrychleno %1$s×") : texts.Tr("zpomaleno %1$s×"), {FactorText(pace.times)});
 }
 
 FlightPace FlightPlayer::pace() const
@@ -184,39 +188,49 @@ void FlightPlayer::Stop()
     row_ = 0;
 }
 
-std::string FlightPlayer::Readout() const
+std::string FlightPlayer::Readout(const Catalogue &texts) const
 {
     if (!HasBall())
         return {};
-    std::string text = StepReadout(*curve_, CurrentRow(), width_, height_);
-    const std::string factor = course_.measured ? PaceText(pace()) : std::string();
+    std::string text = StepReadout(*curve_, CurrentRow(), width_, height_, texts);
+    const std::string factor = course_.measured ? PaceText(pace(), texts) : std::string();
     if (!factor.empty())
         text += "; " + factor;
     return text;
 }
 
-std::string FlightPlayer::StartAnnouncement() const
+std::string FlightPlayer::StartAnnouncement(const Catalogue &texts) const
 {
     if (!HasBall())
         return {};
-    std::string text = kFlightStartText + CurveName(curve_->number, curve_->colourIndex, curve_->palette);
-    const std::string factor = course_.measured ? PaceText(pace()) : std::string();
-    if (!factor.empty())
-        text += ", " + factor;
-    return text + ".";
+    const std::string name = CurveName(curve_->number, curve_->colourIndex, curve_->palette, texts);
+    const std::string factor = course_.measured ? PaceText(pace(), texts) : std::string();
+    // Translators: told to a screen reader as the flight's play starts:
+    // %1$s the curve's name ("Křivka 1, černá"), %2$s how much slower or
+    // faster it is played ("zpomaleno 4×").
+    return factor.empty() ? FillIn(texts.Tr("Přehrávání letu: %1$s."), {name})
+                          : FillIn(texts.Tr("Přehrávání letu: %1$s, %2$s."), {name, factor});
 }
 
-std::string FlightPlayer::EndAnnouncement() const
+std::string FlightPlayer::EndAnnouncement(const Catalogue &texts) const
 {
     if (!HasBall())
         return {};
     const std::string time = ShownNumber(curve_->rows.back().t);
     switch (course_.end) {
-    case FlightEnd::Landed: return "Dopad v čase " + time + " s.";
-    case FlightEnd::LeftPicture: return "V čase " + time + " s let opouští obrázek pravým okrajem.";
+    case FlightEnd::Landed:
+        // Translators: told as the flight's play ends: the landing at %1$s
+        // seconds.
+        return FillIn(texts.Tr("Dopad v čase %1$s s."), {time});
+    case FlightEnd::LeftPicture:
+        // Translators: the same for a curve cut off at the picture's right
+        // edge at %1$s seconds.
+        return FillIn(texts.Tr("V čase %1$s s let opouští obrázek pravým okrajem."), {time});
     case FlightEnd::Error: break;
     }
-    return "Let skončil chybou v čase " + time + " s: " + curve_->errorText;
+    // Translators: the same for a curve ended by an arithmetic error at %1$s
+    // seconds; %2$s is the error box's text.
+    return FillIn(texts.Tr("Let skončil chybou v čase %1$s s: %2$s"), {time, curve_->errorText});
 }
 
 } // namespace vrh

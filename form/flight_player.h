@@ -26,6 +26,8 @@
 #include "form/curve_steps.h"
 #include "form/flight_course.h"
 #include "form/probe.h"
+#include "i18n/catalogue.h"
+#include "i18n/marker.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -61,11 +63,11 @@ FlightPace PaceFor(double duration);
 // becomes 250×, 2× becomes slowed 2×, real time slowed 4×.
 FlightPace SlowedDown(FlightPace pace);
 // "zpomaleno 4×", "zrychleno 1000×", "zrychleno 1.25×"; empty for real time.
-std::string PaceText(FlightPace pace);
+std::string PaceText(FlightPace pace, const Catalogue &texts = Catalogue());
 
-// What a screen reader is told as a play starts, ends or is stopped.
-inline constexpr const char *kFlightStartText = "Přehrávání letu: ";
-inline constexpr const char *kFlightStoppedText = "Přehrávání letu zastaveno.";
+// What a screen reader is told as a play is stopped.
+// Translators: told to a screen reader when Escape stops the flight's play.
+inline constexpr const char *kFlightStoppedText = N_("Přehrávání letu zastaveno.");
 
 class FlightPlayer {
 public:
@@ -114,14 +116,14 @@ public:
     // The ball's step in the probe's form, and the pace where it is not
     // real time: "Křivka 1, černá: t = 0.50 s, h = 3.16 m, v = 3.54 m/s;
     // zpomaleno 4×". Empty without a ball.
-    std::string Readout() const;
+    std::string Readout(const Catalogue &texts = Catalogue()) const;
     // "Přehrávání letu: Křivka 1, černá." (", zpomaleno 4×" before the stop
     // where the pace is not real time).
-    std::string StartAnnouncement() const;
+    std::string StartAnnouncement(const Catalogue &texts = Catalogue()) const;
     // How the flight ended, at the last row's time: "Dopad v čase 1.63 s.",
     // "V čase 2.51 s let opouští obrázek pravým okrajem.", or "Let skončil
     // chybou v čase 0.04 s: " and the error's text.
-    std::string EndAnnouncement() const;
+    std::string EndAnnouncement(const Catalogue &texts = Catalogue()) const;
 
 private:
     // The elapsed flight time at `now`.

@@ -666,11 +666,11 @@ private slots:
         const QString text = about.helpText->toPlainText();
         QCOMPARE(text, QString::fromUtf8(kAboutText));
         // The buttons' thirteen lines and an empty one, the spaces at the
-        // lines' ends kept; then the four of how to ask for the flight and
+        // lines' ends kept; then the two of how to ask for the flight and
         // the sound, and the empty line after the last.
-        QCOMPARE(text.split(QLatin1Char('\n')).size(), 18);
+        QCOMPARE(text.split(QLatin1Char('\n')).size(), 16);
         QVERIFY(text.startsWith(QStringLiteral("     Program")));
-        QVERIFY(text.contains(QStringLiteral("aplikace.\n\nPřehrát let - ")));
+        QVERIFY(text.contains(QStringLiteral("aplikace.\n\nLet a zvuk ")));
         QVERIFY(text.endsWith(QStringLiteral("nepřehrává.\n")));
     }
 
