@@ -12,7 +12,7 @@
 namespace vrh {
 
 std::vector<CurveSteps> StepsOfCurves(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
-                                      std::int32_t pictureHeight)
+                                      std::int32_t pictureHeight, const Catalogue &texts)
 {
     std::vector<CurveSteps> all;
     all.reserve(curves.size());
@@ -31,7 +31,7 @@ std::vector<CurveSteps> StepsOfCurves(const std::vector<CurveAccount> &curves, s
                               steps.rows.push_back(row);
                           });
             } catch (const ArithmeticError &) {
-                steps.errorText = ErrorBoxText(std::current_exception());
+                steps.errorText = ErrorBoxText(std::current_exception(), texts);
             }
         }
         all.push_back(std::move(steps));
