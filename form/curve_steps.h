@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,11 @@ struct CurveSteps {
     // The highest row: the first of the highest, the start (height 0)
     // counting, as the picture's description tells it.
     std::size_t top;
-    // The error's text when the stepping ended at one; empty otherwise.
+    // The error's text when the stepping ended at one (in the catalogue's
+    // language StepsOfCurves was given); empty otherwise. The error itself,
+    // for its text in another language (ErrorBoxText); null otherwise.
     std::string errorText;
+    std::exception_ptr error;
     Palette palette = Palette::Usual; // the curve's, as shown
 };
 
