@@ -198,7 +198,8 @@ std::string Lower(std::string text)
 // (spreadsheets compare them ignoring case).
 TEST(WorkbookSheetName, EveryLanguageKeepsTheSpreadsheetsRules)
 {
-    const std::size_t numbers[] = {1, 2, 10, 999, 4'294'967'295u, 999'999'999'999u};
+    // Up to the largest count of a 32-bit processor's curve counter.
+    const std::size_t numbers[] = {1, 2, 10, 999, 65'536, 4'294'967'295u};
     for (const Language &language : kLanguages) {
         SCOPED_TRACE(language.code);
         const Catalogue texts = CatalogueFor(language);
@@ -240,8 +241,9 @@ TEST(WorkbookSheetName, InTheCataloguesLanguage)
         {"UkrainianOrangeOnAProjector", "uk", 3, 4, Palette::Projector, "Крива 3 (помаранчева)"},
         {"GermanFitsWithItsColour", "de", 123, 7, Palette::Usual, "Kurve 123 (kastanienbraun)"},
         {"GermanTooLongWithItsColour", "de", 4'294'967'295u, 7, Palette::Usual, "Kurve 4294967295"},
-        {"PolishTooLongWithItsColour", "pl", 999'999'999'999u, 4, Palette::Projector, "Krzywa 999999999999"},
-        {"CzechTheLargestWithItsColour", "cs", 999'999'999'999u, 7, Palette::Usual, "Křivka 999999999999 (kaštanová)"},
+        {"PolishTooLongWithItsColour", "pl", 4'294'967'295u, 4, Palette::Projector, "Krzywa 4294967295"},
+        {"UkrainianTheLargestWithItsColour", "uk", 4'294'967'295u, 4, Palette::Projector,
+         "Крива 4294967295 (помаранчева)"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(WorkbookSheetName(c.number, c.curveIndex, c.palette, CatalogueFor(*LanguageFor(c.language))), c.name)
