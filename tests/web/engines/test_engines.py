@@ -15,11 +15,12 @@ import pathlib
 import struct
 import sys
 import unittest
+import urllib.parse
 
 import engines
 
 sys.path.insert(0, str(engines.HERE.parent))
-from page_driver import SiteServer, desktop_picture, picture_size, site_dir  # noqa: E402
+from page_driver import QuietHandler, SiteServer, desktop_picture, picture_size, site_dir  # noqa: E402
 
 ENGINE = os.environ.get("VRH_ENGINE", "chromium")
 ARTEFACTS = pathlib.Path(os.environ.get("VRH_ARTEFACTS", "build/engines-artefacts")) / ENGINE
@@ -300,6 +301,47 @@ class EngineCases(unittest.TestCase):
         facts = page.run(TEXT_WINDOWS)
         self.assertEqual(facts["ink"], [True] * len(facts["ink"]), "a text without ink")
         self.assertEqual(facts["unlike"], [], f"{facts['count']} pixels unlike the whole text's")
+
+
+class FolderSentOn(QuietHandler):
+    """A school's server that answers the folder's address by sending it on
+    to index.html."""
+
+    def do_GET(self):
+        address = urllib.parse.urlsplit(self.path)
+        if address.path != "/":
+            return super().do_GET()
+        self.send_response(302)
+        self.send_header("Location", "index.html" + (f"?{address.query}" if address.query else ""))
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+        return None
+
+
+class Serving(unittest.TestCase):
+    """Visits again, answered by the page's service worker, on the servers a
+    school may have: the page opens at the folder's address and computes."""
+
+    def test_visits_again(self):
+        for server_name, handler in [("the folder's address answered with index.html", QuietHandler),
+                                     ("the folder's address sent on to index.html", FolderSentOn)]:
+            with self.subTest(server_name):
+                server = SiteServer(site_dir(), handler)
+                self.addCleanup(server.stop)
+                url = f"http://127.0.0.1:{server.httpd.server_address[1]}/"
+                page = engines.launch(ENGINE, engines.TABLE["screens"]["projector-1920x1080"])
+                self.addCleanup(page.close)
+                page.open(url)
+                if not page.run("return 'serviceWorker' in navigator;"):
+                    self.skipTest(f"{ENGINE} has no service workers here")
+                page.wait_for("return Boolean(navigator.serviceWorker.controller);", "the service worker to answer")
+                case = engines.TABLE["cases"][0]
+                for query in ["", "?scale=1"]:
+                    page.open(url + query)
+                    self.assertIs(page.run("return Boolean(navigator.serviceWorker.controller);"), True, query)
+                    self.assertEqual(page.do_steps(case["steps"]), case["messages"], query)
+                    for label, text in case["results"].items():
+                        self.assertEqual(page.text(label), text, f"{query} {label}")
 
 
 for _name in engines.TABLE["screens"]:
