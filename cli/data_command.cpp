@@ -3,6 +3,7 @@
 // processor and with either arithmetic path.
 #include "cli/data_command.h"
 
+#include "i18n/fill_in.h"
 #include "numbers/arithmetic.h"
 #include "throw/curve_data.h"
 #include "throw/error_text.h"
@@ -11,7 +12,6 @@
 #include "throw/trajectory.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -123,29 +123,31 @@ bool ParseSize(std::string_view text, int &width, int &height)
     return true;
 }
 
-// The pieces of a message, one after another.
-std::string Join(std::initializer_list<std::string_view> parts)
+// vrh-data's Czech messages carry their English beside them (a teacher's
+// terminal may have no Czech); in another language a message is that
+// language's alone.
+int BadArguments(std::ostream &err, const std::string &what, const Catalogue &texts)
 {
-    std::string text;
-    for (const std::string_view part : parts)
-        text.append(part);
-    return text;
-}
-
-int BadArguments(std::ostream &err, const std::string &what)
-{
-    err << "vrh-data: " << what << "\n"
-        << "Nápověda / help: vrh-data --help\n";
+    // Translators: vrh-data's line after a message about bad arguments; the
+    // Czech one is Czech and English, yours is in your language alone.
+    err << "vrh-data: " << what << "\n" << texts.Tr("Nápověda / help: vrh-data --help") << "\n";
     return kDataBadArguments;
 }
 
-int BadSize(std::ostream &err, const std::string &given)
+int BadSize(std::ostream &err, const std::string &given, const Catalogue &texts)
 {
     const std::string w = std::to_string(kMinWidth), wMax = std::to_string(kMaxWidth);
     const std::string h = std::to_string(kMinHeight), hMax = std::to_string(kMaxHeight);
-    return BadArguments(err, Join({"--size ", given, ": chce ŠÍŘKAxVÝŠKA, šířka ", w, " až ", wMax, ", výška ", h,
-                                   " až ", hMax, ", např. 585x441 / wants WIDTHxHEIGHT, width ", w, " to ", wMax,
-                                   ", height ", h, " to ", hMax, ", e.g. 585x441"}));
+    // Translators: vrh-data's message for a bad --size: %1$s what was given,
+    // %2$s to %3$s the widths it takes, %4$s to %5$s the heights; keep
+    // WIDTHxHEIGHT's "x". The Czech message is Czech and English, yours in
+    // your language alone.
+    return BadArguments(err,
+                        FillIn(texts.Tr("--size %1$s: chce ŠÍŘKAxVÝŠKA, šířka %2$s až %3$s, výška %4$s až %5$s, "
+                                        "např. 585x441 / wants WIDTHxHEIGHT, width %2$s to %3$s, height %4$s to "
+                                        "%5$s, e.g. 585x441"),
+                               {given, w, wMax, h, hMax}),
+                        texts);
 }
 
 // The help text names the step limit of --all.
@@ -153,9 +155,13 @@ static_assert(kMaxCurveSteps == 1'000'000);
 
 } // namespace
 
-const char *DataCommandHelp()
+const char *DataCommandHelp(const Catalogue &texts)
 {
-    return R"(vrh-data [--size ŠÍŘKAxVÝŠKA] [--all] [--] V0 K
+    // Translators: vrh-data --help, in Czech followed by English. Give the
+    // help in your language alone, keeping the options, the CSV columns and
+    // the formulas as they are, lines under 80 characters and numbers with
+    // a decimal point.
+    return texts.Tr(R"(vrh-data [--size ŠÍŘKAxVÝŠKA] [--all] [--] V0 K
 
 Vypíše jako CSV čísla jednoho grafu vrhu svisle vzhůru: rychlost v0 v m/s,
 koeficient odporu prostředí k (0 = bez odporu). Čísla se zadávají jako
@@ -214,10 +220,11 @@ Exit status:
   2  bad arguments
   3  with --all the body had not landed after 1000000 steps (which are
      printed)
-)";
+)");
 }
 
-int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+                   const Catalogue &texts)
 {
     std::vector<std::string> values;
     int width = kPictureWidth, height = kPictureHeight;
@@ -231,47 +238,67 @@ int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std:
         } else if (a == "--") {
             optionsEnded = true;
         } else if (a == "--help" || a == "-h") {
-            out << DataCommandHelp();
+            out << DataCommandHelp(texts);
             return kDataDone;
         } else if (a == "--all") {
             all = true;
         } else if (a == "--size") {
             if (i + 1 == args.size())
-                return BadSize(err, "(chybí / missing)");
+                // Translators: vrh-data: in place of --size's missing value.
+                return BadSize(err, texts.Tr("(chybí / missing)"), texts);
             if (!ParseSize(args[i + 1], width, height))
-                return BadSize(err, Quoted(args[i + 1]));
+                return BadSize(err, Quoted(args[i + 1]), texts);
             ++i;
         } else {
-            return BadArguments(err, Join({"neznámá volba / unknown option ", Quoted(a)}));
+            // Translators: vrh-data's messages for bad arguments; %1$s is the
+            // argument in quotes. Each Czech message is Czech and English,
+            // yours in your language alone.
+            return BadArguments(err, FillIn(texts.Tr("neznámá volba / unknown option %1$s"), {Quoted(a)}), texts);
         }
     }
     if (values.size() < 2)
-        return BadArguments(err, "zadejte v0 a k / give v0 and k");
+        return BadArguments(err, texts.Tr("zadejte v0 a k / give v0 and k"), texts);
     if (values.size() > 2)
-        return BadArguments(err, Join({"příliš mnoho argumentů, navíc ", Quoted(values[2]),
-                                       " / too many arguments, extra ", Quoted(values[2])}));
+        return BadArguments(
+            err, FillIn(texts.Tr("příliš mnoho argumentů, navíc %1$s / too many arguments, extra %1$s"), {Quoted(values[2])}),
+            texts);
     const std::optional<Real> v0 = ReadReal(values[0]);
     if (!v0)
-        return BadArguments(err, Join({"Chybně zadaný údaj v0 / invalid v0: ", Quoted(values[0])}));
+        return BadArguments(err, FillIn(texts.Tr("Chybně zadaný údaj v0 / invalid v0: %1$s"), {Quoted(values[0])}),
+                            texts);
     const std::optional<Real> k = ReadReal(values[1]);
     if (!k)
-        return BadArguments(err, Join({"Chybně zadaný údaj k / invalid k: ", Quoted(values[1])}));
+        return BadArguments(err, FillIn(texts.Tr("Chybně zadaný údaj k / invalid k: %1$s"), {Quoted(values[1])}),
+                            texts);
 
     TraceEnd end;
     try {
         end = WriteCurveData(out, *v0, *k, width, height, all);
     } catch (const ArithmeticError &e) {
         out.flush();
-        err << WithFinalStop(e.what()) << '\n';
+        err << texts.Tr(ArithmeticErrorMessage(e.kind())) << '\n';
         return kDataArithmeticError;
     }
     if (end == TraceEnd::StepLimit) {
         out.flush();
-        err << "vrh-data: těleso nedopadlo ani po " << kMaxCurveSteps << " krocích, výpis je neúplný"
-            << " / the body had not landed after " << kMaxCurveSteps << " steps, the rows are incomplete\n";
+        // Translators: vrh-data after --all's limit of steps (%1$s, 1000000);
+        // the Czech message is Czech and English, yours in your language alone.
+        err << "vrh-data: "
+            << FillIn(texts.TrN("těleso nedopadlo ani po %1$s kroku, výpis je neúplný / the body had not landed "
+                                "after %1$s step, the rows are incomplete",
+                                "těleso nedopadlo ani po %1$s krocích, výpis je neúplný / the body had not landed "
+                                "after %1$s steps, the rows are incomplete",
+                                kMaxCurveSteps),
+                      {std::to_string(kMaxCurveSteps)})
+            << '\n';
         return kDataStepLimit;
     }
     return kDataDone;
+}
+
+int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
+{
+    return RunDataCommand(args, out, err, Catalogue());
 }
 
 VRH_PATH_END

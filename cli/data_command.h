@@ -3,6 +3,7 @@
 // namespace of its arithmetic path, so both paths can be linked side by side.
 #pragma once
 
+#include "i18n/catalogue.h"
 #include "numbers/extended.h"
 
 #include <iosfwd>
@@ -22,9 +23,15 @@ enum DataExit : int {
 // Runs the command with its arguments (without the program name), writing the
 // CSV to out and messages to err, and returns one of the exit statuses above.
 // See DataCommandHelp() for the output.
+// Its help and messages are in the catalogue's language (vrh-data takes it
+// from the environment, as gettext's tools do: LanguageFromEnvironment);
+// the CSV is the same in every language.
+int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+                   const Catalogue &texts);
+// In Czech.
 int RunDataCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err);
 
 // The --help text, in Czech and English.
-const char *DataCommandHelp();
+const char *DataCommandHelp(const Catalogue &texts = Catalogue());
 
 VRH_PATH_END

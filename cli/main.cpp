@@ -1,12 +1,25 @@
-// vrh-data: the numbers behind one drawing of the throw, as CSV.
+// vrh-data: the numbers behind one drawing of the throw, as CSV, its help and
+// messages in the language of the environment, as gettext's tools take it.
 #include "cli/data_command.h"
+#include "i18n/embedded_catalogues.h"
 
+#include <cstdlib>
 #include <iostream>
+
+namespace {
+
+const char *Environment(const char *name)
+{
+    return std::getenv(name);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     // Only the C++ streams write, so they need not keep step with C's stdio;
     // a million rows of --all come out faster.
     std::ios::sync_with_stdio(false);
-    return vrh::RunDataCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    const vrh::Catalogue texts = vrh::CatalogueFor(vrh::LanguageFromEnvironment(Environment));
+    return vrh::RunDataCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, texts);
 }

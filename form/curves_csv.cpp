@@ -2,6 +2,7 @@
 #include "form/curves_csv.h"
 
 #include "form/form_texts.h"
+#include "i18n/fill_in.h"
 #include "numbers/arithmetic.h"
 #include "throw/curve_data.h"
 #include "throw/reading.h"
@@ -12,13 +13,16 @@
 
 namespace vrh {
 
-std::string CurveHeaderLine(std::size_t number, const CurveAccount &curve)
+std::string CurveHeaderLine(std::size_t number, const CurveAccount &curve, const Catalogue &texts)
 {
-    return CurveName(number, curve.colourIndex, curve.palette) + ": v0 = " + curve.v0Text + ", k = " + curve.kText;
+    // Translators: the line that names a curve in the saved data: its
+    // name (%1$s, "Křivka 1, černá") and v0 and k as typed.
+    return FillIn(texts.Tr("%1$s: v0 = %2$s, k = %3$s"),
+                  {CurveName(number, curve.colourIndex, curve.palette, texts), curve.v0Text, curve.kText});
 }
 
 std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
-                      std::int32_t pictureHeight)
+                      std::int32_t pictureHeight, const Catalogue &texts)
 {
     std::string out;
     for (std::size_t i = 0; i < curves.size(); ++i) {
@@ -26,7 +30,7 @@ std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pict
         if (i > 0)
             out += '\n';
         // The inputs read as numbers, so they hold no quote.
-        out += '"' + CurveHeaderLine(i + 1, c) + "\"\n";
+        out += '"' + CurveHeaderLine(i + 1, c, texts) + "\"\n";
         const std::optional<Real> v0 = ReadReal(c.v0Text);
         const std::optional<Real> k = ReadReal(c.kText);
         if (!v0 || !k)
@@ -35,16 +39,16 @@ std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pict
             WriteCurveData([&out](std::string_view text) { out += text; }, *v0, *k, pictureWidth, pictureHeight,
                            false);
         } catch (const ArithmeticError &) {
-            out += ErrorBoxText(std::current_exception()) + '\n';
+            out += ErrorBoxText(std::current_exception(), texts) + '\n';
         }
     }
     return out;
 }
 
 std::string CurvesCsvFile(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
-                          std::int32_t pictureHeight)
+                          std::int32_t pictureHeight, const Catalogue &texts)
 {
-    return "\xEF\xBB\xBF" + CurvesCsv(curves, pictureWidth, pictureHeight);
+    return "\xEF\xBB\xBF" + CurvesCsv(curves, pictureWidth, pictureHeight, texts);
 }
 
 } // namespace vrh

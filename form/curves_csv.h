@@ -29,16 +29,16 @@ namespace vrh {
 //   0,0,10,0,40,382
 //   …
 std::string CurvesCsv(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
-                      std::int32_t pictureHeight);
+                      std::int32_t pictureHeight, const Catalogue &texts = Catalogue());
 
 // The line that names a curve and its inputs as typed, without quotes; the
 // CSV's block and the workbook's charts begin with it. Example: "Křivka 1,
 // černá: v0 = 10, k = 0.008".
-std::string CurveHeaderLine(std::size_t number, const CurveAccount &curve);
+std::string CurveHeaderLine(std::size_t number, const CurveAccount &curve, const Catalogue &texts = Catalogue());
 
 // The saved file: the same text after a UTF-8 byte order mark, by which
 // spreadsheets on Windows know the header's letters.
 std::string CurvesCsvFile(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
-                          std::int32_t pictureHeight);
+                          std::int32_t pictureHeight, const Catalogue &texts = Catalogue());
 
 } // namespace vrh

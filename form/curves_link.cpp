@@ -222,4 +222,61 @@ void DrawLinkedCurves(const std::vector<LinkedCurve> &curves, const LinkedDrawin
     }
 }
 
+namespace {
+
+// The link's part "lang=…": its place in the link, or npos.
+struct LanguagePart {
+    std::size_t begin = std::string_view::npos;
+    std::size_t end = std::string_view::npos;
+};
+
+LanguagePart FindLanguagePart(std::string_view link)
+{
+    const std::size_t hash = link.find('#');
+    std::size_t at = hash == std::string_view::npos ? 0 : hash + 1;
+    while (at <= link.size()) {
+        std::size_t end = link.find('&', at);
+        if (end == std::string_view::npos)
+            end = link.size();
+        if (link.substr(at, end - at).starts_with("lang="))
+            return {at, end};
+        at = end + 1;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string LinkLanguage(std::string_view link)
+{
+    if (link.size() > kMaxLinkLength)
+        return {};
+    const LanguagePart part = FindLanguagePart(link);
+    if (part.begin == std::string_view::npos)
+        return {};
+    return std::string(link.substr(part.begin + 5, part.end - part.begin - 5));
+}
+
+std::string WithoutLanguage(std::string_view link)
+{
+    const LanguagePart part = FindLanguagePart(link);
+    if (part.begin == std::string_view::npos)
+        return std::string(link);
+    // The part and the "&" after it, or the one before it when it is last.
+    std::size_t begin = part.begin, end = part.end;
+    if (end < link.size())
+        ++end;
+    else if (begin > 0 && link[begin - 1] == '&')
+        --begin;
+    return std::string(link.substr(0, begin)) + std::string(link.substr(end));
+}
+
+std::string CurvesLinkIn(const std::vector<CurveAccount> &curves, Palette palette, const Language &language)
+{
+    const std::string link = CurvesLink(curves, palette);
+    if (&language == &SourceLanguage())
+        return link;
+    return "lang=" + std::string(language.code) + (link.empty() ? "" : "&" + link);
+}
+
 } // namespace vrh

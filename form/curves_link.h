@@ -12,6 +12,7 @@
 
 #include "form/form_view.h"
 #include "form/picture_description.h"
+#include "i18n/language.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,6 +69,18 @@ struct LinkedPicture {
 //   ReadLinkedPicture("p=1")               -> no curve, Palette::Projector
 //   ReadLinkedPicture("v0=10&k=0.008&p=0"), ("p=1&p=1"), ("p=1&v0=10") -> nothing
 std::optional<LinkedPicture> ReadLinkedPicture(std::string_view link);
+
+// A link may also name the language the page shows, in a part of its own
+// beside the curves' (in any place): "#lang=uk&v0=10&k=0.008". LinkLanguage
+// gives that part's code ("uk"; empty for none), and WithoutLanguage the link
+// without it ("#v0=10&k=0.008"), which ReadCurvesLink reads as before. The
+// code is not checked here: one the program lacks leaves the language as it
+// is.
+std::string LinkLanguage(std::string_view link);
+std::string WithoutLanguage(std::string_view link);
+// The link of the curves in the view, with the language's part first where
+// it is not Czech: "lang=uk&v0=10&k=0.008"; Czech's is CurvesLink's.
+std::string CurvesLinkIn(const std::vector<CurveAccount> &curves, Palette palette, const Language &language);
 
 // What drawing the linked curves needs from the form: set a field's text,
 // and press "Nové zadání" and "Kreslení"; the curve counter as it is.

@@ -9,6 +9,7 @@
 //    dopad v čase 1.63 s."
 #pragma once
 
+#include "i18n/catalogue.h"
 #include "plot/curve_colors.h"
 #include "throw/trajectory.h"
 
@@ -31,19 +32,26 @@ struct CurveAccount {
     Palette palette = Palette::Usual;
 };
 
-// The colour's Czech name, as PenColorFor picks it in the palette: "černá",
-// "červená", …; the projector's orange (in yellow's place) is "oranžová".
-std::string ColourName(std::int32_t curveIndex, Palette palette = Palette::Usual);
+// The colour's name, as PenColorFor picks it in the palette: "černá",
+// "červená", … in Czech; the projector's orange (in yellow's place) is
+// "oranžová". Each text below is in the catalogue's language, Czech by
+// default.
+std::string ColourName(std::int32_t curveIndex, Palette palette = Palette::Usual,
+                       const Catalogue &texts = Catalogue());
 
 // A curve as every text names it: its number in the order drawn (from 1) and
 // its colour, "Křivka 2, zelená".
-std::string CurveName(std::size_t number, std::int32_t curveIndex, Palette palette = Palette::Usual);
+std::string CurveName(std::size_t number, std::int32_t curveIndex, Palette palette = Palette::Usual,
+                      const Catalogue &texts = Catalogue());
 
 // One sentence per curve, its colour named in the curve's palette, or "Obrázek je prázdný." for none. Curves drawn
 // one after another that the sentence would tell alike (the same inputs as
 // typed, the same course) lie on one another, the last one's colour on top:
 // they are one sentence with that colour and how many times it was drawn:
 //   "Křivka 1–200, černá, nakreslena 200×: v0 = 10, k = 0.008; …"
-std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &curves);
+// Each sentence is one whole sentence of the catalogue, the curve's name,
+// inputs and numbers filled in (numbers always with a decimal point).
+std::vector<std::string> PictureDescription(const std::vector<CurveAccount> &curves,
+                                            const Catalogue &texts = Catalogue());
 
 } // namespace vrh

@@ -113,7 +113,7 @@ void PictureSession::MenuRequested(bool textClipboard, bool pictureClipboard)
 
 std::string PictureSession::DataFile() const
 {
-    return CurvesCsvFile(curves_, surface_.controlWidth(), surface_.controlHeight());
+    return CurvesCsvFile(curves_, surface_.controlWidth(), surface_.controlHeight(), texts());
 }
 
 std::string PictureSession::WorkbookFile() const
@@ -131,20 +131,26 @@ void PictureSession::Choose(PictureMenuId id)
     }
     switch (id) {
     case PictureMenuId::SaveData:
-        view_.SaveText({kSaveDataCaption, kDataFileName, kDataFileType, kDataMediaType}, DataFile());
+        view_.SaveText({texts().Tr(kSaveDataCaption), kDataFileName, texts().Tr(kDataFileType), kDataMediaType},
+                       DataFile());
         break;
     case PictureMenuId::SaveWorkbook:
-        view_.SaveText({kSaveWorkbookCaption, kWorkbookFileName, kWorkbookFileType, kWorkbookMediaType},
+        view_.SaveText({texts().Tr(kSaveWorkbookCaption), kWorkbookFileName, texts().Tr(kWorkbookFileType),
+                        kWorkbookMediaType},
                        WorkbookFile());
         break;
     case PictureMenuId::SavePicture:
-        view_.SavePicture({kSavePictureCaption, kPictureFileName, kPictureFileType, kPictureMediaType});
+        view_.SavePicture(
+            {texts().Tr(kSavePictureCaption), kPictureFileName, texts().Tr(kPictureFileType), kPictureMediaType});
         break;
     case PictureMenuId::CopyPicture: view_.CopyPicture(); break;
     case PictureMenuId::CopyData:
-        view_.CopyText(CurvesCsv(curves_, surface_.controlWidth(), surface_.controlHeight()));
+        view_.CopyText(CurvesCsv(curves_, surface_.controlWidth(), surface_.controlHeight(), texts()));
         break;
-    case PictureMenuId::CopyLink: view_.CopyLink(CurvesLink(curves_)); break;
+    case PictureMenuId::CopyLink:
+        view_.CopyLink(CurvesLinkIn(curves_, curves_.empty() ? Palette::Usual : curves_.back().palette,
+                                    texts().language()));
+        break;
     }
 }
 
@@ -190,7 +196,7 @@ void PictureSession::ProbeChanged()
         view_.HideReadout();
         return;
     }
-    const ShownSize size = view_.ShowReadout(probe_.Readout());
+    const ShownSize size = view_.ShowReadout(probe_.Readout(texts()));
     const double perPixel = ShownPerPicturePixel();
     const PixelRect box =
         PlaceReadout(probe_.MarkedRow().point, static_cast<std::int32_t>(std::ceil(size.width / perPixel)),

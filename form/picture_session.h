@@ -99,6 +99,12 @@ public:
     std::string DataFile() const;
     std::string WorkbookFile() const;
 
+    // The language of the readout, the menu's items, the file dialogs and
+    // the data's header lines: the form's catalogue, which outlives the
+    // session (its object stays, its language changes); Czech until set.
+    void SetTexts(const Catalogue &texts) { texts_ = &texts; }
+    const Catalogue &texts() const { return texts_ ? *texts_ : czech_; }
+
 private:
     // The probe's marker or readout changed.
     void ProbeChanged();
@@ -114,6 +120,8 @@ private:
     std::vector<PictureSessionPart *> parts_;
     double shownWidth_ = 0;
     bool framesWanted_ = false;
+    Catalogue czech_;
+    const Catalogue *texts_ = nullptr;
 };
 
 } // namespace vrh

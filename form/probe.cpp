@@ -3,6 +3,7 @@
 #include "form/probe.h"
 
 #include "form/form_texts.h"
+#include "i18n/fill_in.h"
 #include "plot/curve_colors.h"
 
 #include <algorithm>
@@ -115,21 +116,23 @@ Rgb Probe::MarkedColour() const
     return PenColorFor(curves()[mark_->curve].palette, curves()[mark_->curve].colourIndex);
 }
 
-std::string Probe::Readout() const
+std::string Probe::Readout(const Catalogue &texts) const
 {
     if (!mark_)
         return {};
     const CurveSteps &curve = curves()[mark_->curve];
     const StepRow &row = MarkedRow();
-    std::string text = CurveName(curve.number, curve.colourIndex, curve.palette) + ": t = " + ShownNumber(row.t) + " s, h = " +
-                       ShownNumber(row.h) + " m, v = " + ShownNumber(row.v) + " m/s";
-    if (row.point.y < 0)
-        text += " (nad horním okrajem obrázku)";
-    else if (row.point.y >= height_)
-        text += " (pod dolním okrajem obrázku)";
-    else if (row.point.x >= width_)
-        text += " (za pravým okrajem obrázku)";
-    return text;
+    // Translators: the probe's readout beside its marker on the picture:
+    // %1$s the curve's name ("Křivka 2, zelená"), then that step's time in
+    // s (%2$s), height in m (%3$s) and speed in m/s (%4$s), with a decimal
+    // point; the notes say where the step lies outside the picture (above
+    // its top edge, below its bottom edge, past its right edge).
+    const char *pattern = row.point.y < 0            ? texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s (nad horním okrajem obrázku)")
+                          : row.point.y >= height_ ? texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s (pod dolním okrajem obrázku)")
+                          : row.point.x >= width_  ? texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s (za pravým okrajem obrázku)")
+                                                   : texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s");
+    return FillIn(pattern, {CurveName(curve.number, curve.colourIndex, curve.palette, texts), ShownNumber(row.t), ShownNumber(row.h),
+                            ShownNumber(row.v)});
 }
 
 } // namespace vrh

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "form/curve_steps.h"
+#include "i18n/catalogue.h"
 #include "plot/raster.h"
 
 #include <cstddef>
@@ -63,7 +64,8 @@ public:
     // "Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s", in the red
     // labels' two-decimal form; a step outside the picture says where it is
     // (" (nad horním okrajem obrázku)"). Empty without a marker.
-    std::string Readout() const;
+    // In the catalogue's language, Czech by default.
+    std::string Readout(const Catalogue &texts = Catalogue()) const;
 
 private:
     bool SetMark(std::optional<Mark> mark);

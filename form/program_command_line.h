@@ -12,6 +12,8 @@
 // Only the first argument counts, as only the first is read as a link.
 #pragma once
 
+#include "i18n/catalogue.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +22,14 @@ namespace vrh {
 
 // The text to print on standard output before quitting with status 0, or
 // nothing when the window opens. args are the arguments after the program's
-// name.
-std::optional<std::string> ProgramCommandLineAnswer(const std::vector<std::string> &args);
+// name. The help is in the catalogue's language (the program's main takes
+// it from the environment, as a command-line tool does; the windows never
+// do).
+std::optional<std::string> ProgramCommandLineAnswer(const std::vector<std::string> &args,
+                                                    const Catalogue &texts = Catalogue());
 
 // The --help text.
-const char *ProgramHelp();
+const char *ProgramHelp(const Catalogue &texts = Catalogue());
 
 // The --version text: the program's name and version, then a newline.
 std::string ProgramVersion();

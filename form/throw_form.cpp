@@ -39,13 +39,13 @@ void ThrowForm::Draw(FormView &view)
     const std::optional<Real> v0 = ReadReal(view.FieldText(Field::V0));
     if (!v0) {
         view.EnterField(Field::V0);
-        view.ShowMessage(kBadV0Message);
+        view.ShowMessage(texts_.Tr(kBadV0Message));
         return;
     }
     const std::optional<Real> k = ReadReal(view.FieldText(Field::K));
     if (!k) {
         view.EnterField(Field::K);
-        view.ShowMessage(kBadKMessage);
+        view.ShowMessage(texts_.Tr(kBadKMessage));
         return;
     }
     const ThrowResults results = ComputeThrow(*v0);
@@ -62,19 +62,19 @@ void ThrowForm::Draw(FormView &view)
     // The picture shows the very text that the h_max label now shows.
     const PictureRefresh refresh(view);
     try {
-        DrawPlot(surface, PenColorFor(palette_, colourIndex), *v0, *k, results, geometry, hMaxText);
+        DrawPlot(surface, PenColorFor(palette_, colourIndex), *v0, *k, results, geometry, hMaxText, texts_);
     } catch (...) {
-        curvesShown_.back().errorText = ErrorBoxText(std::current_exception());
-        view.DescribePicture(PictureDescription(curvesShown_));
+        curvesShown_.back().errorText = ErrorBoxText(std::current_exception(), texts_);
+        view.DescribePicture(PictureDescription(curvesShown_, texts_));
         view.CurvesChanged(curvesShown_);
         // The error box that comes up next tells how the drawing ended.
-        view.Announce(DrawingAnnouncement(timeToTopText, hMaxText, ""));
+        view.Announce(DrawingAnnouncement(timeToTopText, hMaxText, "", texts_));
         throw;
     }
-    const std::vector<std::string> sentences = PictureDescription(curvesShown_);
+    const std::vector<std::string> sentences = PictureDescription(curvesShown_, texts_);
     view.DescribePicture(sentences);
     view.CurvesChanged(curvesShown_);
-    view.Announce(DrawingAnnouncement(timeToTopText, hMaxText, sentences.back()));
+    view.Announce(DrawingAnnouncement(timeToTopText, hMaxText, sentences.back(), texts_));
 }
 
 void ThrowForm::NewInput(FormView &view)
@@ -96,14 +96,14 @@ void ThrowForm::Erase(FormView &view)
         ErasePlot(view.Picture(), view.OuterWidth(), view.OuterHeight());
     }
     curvesShown_.clear();
-    view.DescribePicture(PictureDescription(curvesShown_));
+    view.DescribePicture(PictureDescription(curvesShown_, texts_));
     view.CurvesChanged(curvesShown_);
     view.ClearField(FormView::Field::K);
     view.ShowResult(FormView::Result::TopHeight, "");
     view.ShowResult(FormView::Result::TimeToTop, "");
     view.SetFieldReadOnly(FormView::Field::V0, false);
     // Told before the focus moves, so that it is heard before the field.
-    view.Announce(kErasedAnnouncement);
+    view.Announce(texts_.Tr(kErasedAnnouncement));
     // As in "Nové zadání": the focus first, then the empty field.
     view.EnterField(FormView::Field::V0);
     view.ClearField(FormView::Field::V0);
@@ -115,6 +115,17 @@ void ThrowForm::SetPalette(FormView &view, Palette palette)
     if (palette == palette_)
         return;
     palette_ = palette;
+    DrawShownAgain(view);
+}
+
+void ThrowForm::SetLanguage(FormView &view, Catalogue texts)
+{
+    texts_ = std::move(texts);
+    DrawShownAgain(view);
+}
+
+void ThrowForm::DrawShownAgain(FormView &view)
+{
     PlotSurface &surface = view.Picture();
     if (!curvesShown_.empty()) {
         const PictureRefresh refresh(view);
@@ -132,14 +143,15 @@ void ThrowForm::SetPalette(FormView &view, Palette palette)
             try {
                 const ThrowResults results = ComputeThrow(*v0);
                 DrawPlot(surface, PenColorFor(palette_, curve.colourIndex), *v0, *k, results, geometry,
-                         FormatResult(results.h_max));
+                         FormatResult(results.h_max), texts_);
             } catch (...) {
-                // The same error as when it was first drawn; its account
-                // already tells it.
+                // The same error as when it was first drawn, silently; its
+                // account tells it, in the language now shown.
+                curve.errorText = ErrorBoxText(std::current_exception(), texts_);
             }
         }
     }
-    view.DescribePicture(PictureDescription(curvesShown_));
+    view.DescribePicture(PictureDescription(curvesShown_, texts_));
     view.CurvesChanged(curvesShown_);
 }
 

@@ -18,6 +18,7 @@
 
 #include "form/form_view.h"
 #include "form/picture_description.h"
+#include "i18n/catalogue.h"
 #include "plot/curve_colors.h"
 
 #include <cstdint>
@@ -51,6 +52,15 @@ public:
     // The curves drawn since the picture was last erased, in the order drawn.
     const std::vector<CurveAccount> &curvesShown() const { return curvesShown_; }
 
+    // The language of every text the form shows or says; Czech until a
+    // front end sets another. The front ends take their own texts from it.
+    const Catalogue &texts() const { return texts_; }
+
+    // Another language, at once: the curves shown are drawn again as they
+    // were (their frame's labels in the new language), the picture described
+    // anew; the fields, the red labels and the counter stay.
+    void SetLanguage(FormView &view, Catalogue texts);
+
     // The view "Pro projektor": the palette the next drawing takes its
     // colour from (PenColorFor(palette(), curveIndex())); the usual one at
     // start.
@@ -69,6 +79,11 @@ public:
     void SetPalette(FormView &view, Palette palette);
 
 private:
+    // The curves shown drawn again on a white picture, as "Kreslení" made
+    // them, in the palette and the language now set; described again.
+    void DrawShownAgain(FormView &view);
+
+    Catalogue texts_;
     std::int32_t curveIndex_ = 0;
     Palette palette_ = Palette::Usual;
     std::vector<CurveAccount> curvesShown_;

@@ -13,12 +13,15 @@
 // QLineEdit named "v0Field"; on the page the <input id="v0-field">.
 #pragma once
 
+#include "i18n/catalogue.h"
 #include "plot/raster.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vrh {
 
@@ -58,8 +61,11 @@ struct ControlLayout {
     std::int32_t top = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    // The caption or initial text; empty for none.
+    // The caption or initial text, the catalogue's Czech msgid; empty for
+    // none. TextOf gives it in a language.
     const char *text = "";
+    // Its msgctxt where the same Czech text has another role elsewhere.
+    const char *textContext = "";
     // Character height in pixels; 0 for the window's font.
     std::int32_t fontPixels = 0;
     bool bold = false;
@@ -207,6 +213,26 @@ bool OpensMenu(const WindowLayout &window, const ControlLayout &row);
 // Example: 1280 x 800 pixels at 150 % leave 853 x 533, and the main
 // window's 796 x 567 becomes 0.94 times as large (533 / 567).
 double WindowScaleFor(std::int32_t availableWidth, std::int32_t availableHeight);
+
+// A control's text, accessible name and a window's caption in the
+// catalogue's language: for Czech the table's own texts.
+// Example: TextOf(ControlNamed(kMainWindowLayout, "drawButton"), english) -> "Draw".
+std::string TextOf(const ControlLayout &row, const Catalogue &texts);
+std::string AccessibleNameOf(const ControlLayout &row, const Catalogue &texts);
+std::string CaptionOf(const WindowLayout &window, const Catalogue &texts);
+
+// The table's rows with the room a language's captions need: where a
+// label's text, measured, would reach the control beside it on its line
+// (in the desktop's arrangement or a phone's; a label that wraps at its
+// width excepted), that control and everything after it on the line (the
+// picture excepted) move right by what the text lacks, leaving kCaptionGap pixels. Every other
+// place, and every place of a language whose texts fit (Czech), stays the
+// table's. `advance` measures a text at a pixel size in the window's font.
+// Example: "v0 eingeben" measures 88 pixels at 16, and the v0 field at 88
+// beside the caption at 8 moves to 100, its unit to 148.
+inline constexpr std::int32_t kCaptionGap = 4;
+std::vector<ControlLayout> ControlsWithRoom(const WindowLayout &window, const Catalogue &texts,
+                                            const std::function<int(const std::string &, int)> &advance);
 
 // "v0Field" -> "v0-field": the page's element id of a control name.
 std::string KebabCase(const std::string &name);

@@ -9,7 +9,7 @@
 namespace vrh {
 
 void DrawPlot(PlotSurface &surface, Rgb penColor, Real v0, Real k, const ThrowResults &results,
-              PlotGeometry geometry, const std::string &hMaxText)
+              PlotGeometry geometry, const std::string &hMaxText, const Catalogue &texts)
 {
     const int W = geometry.W;
     const int H = geometry.H;
@@ -20,8 +20,12 @@ void DrawPlot(PlotSurface &surface, Rgb penColor, Real v0, Real k, const ThrowRe
     surface.setFontSize(12);
     surface.TextOut(50, 2, hMaxText);
     surface.TextOut(28, H - 34, "0");
-    surface.TextOut(W + 56, H - 34, "t/s");
-    surface.TextOut(5, 4, "h/m");
+    // Translators: the picture's label of the time axis (time in seconds),
+    // right of its end: at most 4 characters of 12-pixel text.
+    surface.TextOut(W + 56, H - 34, texts.Tr("t/s"));
+    // Translators: the picture's label of the height axis (height in
+    // metres), at its top: at most 4 characters of 12-pixel text.
+    surface.TextOut(5, 4, texts.Tr("h/m"));
 
     surface.setPenColor(penColor);
 

@@ -1,6 +1,8 @@
 // One drawing of a curve with its frame, and the erase.
 #pragma once
 
+#include "i18n/catalogue.h"
+
 #include "throw/frame.h"
 #include "throw/throw.h"
 #include "throw/trajectory.h"
@@ -26,8 +28,10 @@ class PlotSurface;
 // An ArithmeticError inside the curve or the marks ends the drawing where it
 // happened: what was painted stays, and the picture keeps its state of that moment (a 3-pixel pen after an error in the
 // curve, so the next drawing's axes are 3 pixels wide).
+// The frame's labels "t/s" and "h/m" come from the catalogue, Czech by
+// default (the numbers are the same in every language).
 void DrawPlot(PlotSurface &surface, Rgb penColor, Real v0, Real k, const ThrowResults &results,
-              PlotGeometry geometry, const std::string &hMaxText);
+              PlotGeometry geometry, const std::string &hMaxText, const Catalogue &texts = Catalogue());
 
 // ErasePlot fills the picture white (creating it if need be) over the given
 // size, at least the whole picture, and hides the control.

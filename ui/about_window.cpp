@@ -43,6 +43,12 @@ void AboutWindow::FitTo(const WindowScale &scale, const QRect &available)
     PlaceWindow(this, TablePlace(layout, scale, available), OuterSize(layout, scale), available);
 }
 
+void AboutWindow::SetTexts(const Catalogue &texts)
+{
+    ApplyTexts(kAboutWindowLayout, this, client_, texts);
+    setLocale(QLocale(QString::fromUtf8(texts.language().code)));
+}
+
 void AboutWindow::showModal()
 {
     exec();

@@ -1,6 +1,8 @@
 // The About window: a short Czech help text about the inputs and the buttons.
 #pragma once
 
+#include "i18n/catalogue.h"
+
 #include <QDialog>
 
 class QPlainTextEdit;
@@ -21,6 +23,9 @@ public:
     // Every measure at the main window's new scale, and the table's place at
     // it inside the available area: what the help text holds stays.
     void FitTo(const WindowScale &scale, const QRect &available);
+    // Its title, help text and button in the catalogue's language (the help
+    // text the language's own again), read out in that language's voice.
+    void SetTexts(const Catalogue &texts);
 
     // Shows the window modally and returns when it has been closed.
     void showModal();

@@ -23,7 +23,10 @@ Application::Application(int &argc, char **argv)
 void Application::HandleException(std::exception_ptr error)
 {
     // An arithmetic error of a drawing, for instance; what was drawn stays.
-    ShowErrorBox(QString::fromStdString(ErrorBoxText(error)));
+    const auto *application = qobject_cast<Application *>(QCoreApplication::instance());
+    const Catalogue czech;
+    const Catalogue &texts = application && application->texts_ ? *application->texts_ : czech;
+    ShowErrorBox(QString::fromStdString(ErrorBoxText(error, texts)), texts);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

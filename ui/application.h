@@ -2,6 +2,8 @@
 // leaves an event handler, shows it, and lets the program go on.
 #pragma once
 
+#include "i18n/catalogue.h"
+
 #include <QApplication>
 
 #include <exception>
@@ -15,10 +17,18 @@ public:
     Application(int &argc, char **argv);
 
     // The general error handler: the error box, then the program goes on.
+    // Its text and button are in the language of the texts set (the main
+    // window's form's), Czech before any is set or in an application of
+    // another class (the tests').
     static void HandleException(std::exception_ptr error);
+    // The texts the error box takes; they outlive the application's use.
+    void SetTexts(const Catalogue *texts) { texts_ = texts; }
 
     // A backstop for errors from anywhere in event delivery.
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    const Catalogue *texts_ = nullptr;
 };
 
 // Wraps an event handler so that an error leaving it goes to the general

@@ -30,32 +30,32 @@ QString ApplicationTitle()
 namespace {
 
 // A box with the application's title and one OK button.
-void ShowOkBox(QMessageBox::Icon icon, const QString &text)
+void ShowOkBox(QMessageBox::Icon icon, const QString &text, const Catalogue &texts)
 {
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(kOkButton));
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(texts.Tr(kOkButton)));
     KeepOnScreenWhenShown(&box);
     box.exec();
 }
 
 } // namespace
 
-void ShowMessage(const QString &text)
+void ShowMessage(const QString &text, const Catalogue &texts)
 {
-    ShowOkBox(QMessageBox::NoIcon, text);
+    ShowOkBox(QMessageBox::NoIcon, text, texts);
 }
 
-void ShowErrorBox(const QString &text)
+void ShowErrorBox(const QString &text, const Catalogue &texts)
 {
-    ShowOkBox(QMessageBox::Critical, text);
+    ShowOkBox(QMessageBox::Critical, text, texts);
 }
 
-bool ConfirmQuit()
+bool ConfirmQuit(const Catalogue &texts)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kQuitTitle), QString::fromUtf8(kQuitQuestion),
-                    QMessageBox::Yes | QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QString::fromUtf8(kYesButton));
-    box.button(QMessageBox::No)->setText(QString::fromUtf8(kNoButton));
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(texts.Tr(kQuitTitle)),
+                    QString::fromUtf8(texts.Tr(kQuitQuestion)), QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QString::fromUtf8(texts.Tr(kYesButton)));
+    box.button(QMessageBox::No)->setText(QString::fromUtf8(texts.Tr(kNoButton)));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     KeepOnScreenWhenShown(&box);

@@ -2,6 +2,8 @@
 // confirmation before quitting.
 #pragma once
 
+#include "i18n/catalogue.h"
+
 #include <QString>
 
 namespace vrh {
@@ -14,14 +16,15 @@ QString ApplicationTitle();
 
 // The text in a box without icon, with one OK button and the application's
 // title, centred on the screen.
-void ShowMessage(const QString &text);
+// Its buttons, as the question's texts, are the catalogue's, Czech by default.
+void ShowMessage(const QString &text, const Catalogue &texts = Catalogue());
 
 // The error box's text (ErrorBoxText of form/form_texts.h) in a box with the
 // error icon, one OK button and the application's title.
-void ShowErrorBox(const QString &text);
+void ShowErrorBox(const QString &text, const Catalogue &texts = Catalogue());
 
 // "Opravdu chcete skončit?" titled "Confirm", with a question icon, Yes (the
 // default, Enter, Y) and No (Escape, N). True only for Yes.
-bool ConfirmQuit();
+bool ConfirmQuit(const Catalogue &texts = Catalogue());
 
 } // namespace vrh

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <algorithm>
 #include <vector>
@@ -137,6 +138,40 @@ void FitControls(const WindowLayout &layout, QWidget *window, QWidget *client, c
         if (row.kind != ControlKind::MenuItem)
             Fit(client->findChild<QWidget *>(QString::fromUtf8(row.name), Qt::FindDirectChildrenOnly), row,
                 layout.fontPixels, scale);
+}
+
+void ApplyTexts(const WindowLayout &layout, QWidget *window, QWidget *client, const Catalogue &texts)
+{
+    window->setWindowTitle(QString::fromStdString(CaptionOf(layout, texts)));
+    for (const ControlLayout &row : layout.controls) {
+        const QString text = QString::fromStdString(TextOf(row, texts));
+        const QString name = QString::fromUtf8(row.name);
+        if (row.kind == ControlKind::MenuItem) {
+            if (auto *main = qobject_cast<QMainWindow *>(window)) {
+                if (QMenu *menu = main->menuBar()->findChild<QMenu *>(name))
+                    menu->setTitle(text);
+                else if (QAction *action = main->menuBar()->findChild<QAction *>(name))
+                    action->setText(text);
+            }
+            continue;
+        }
+        QWidget *widget = client->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        if (row.accessibleName[0] != '\0')
+            widget->setAccessibleName(QString::fromStdString(AccessibleNameOf(row, texts)));
+        switch (row.kind) {
+        case ControlKind::Label:
+            static_cast<QLabel *>(widget)->setText(text);
+            break;
+        case ControlKind::Button:
+            static_cast<QPushButton *>(widget)->setText(text);
+            break;
+        case ControlKind::TextBox:
+            static_cast<QPlainTextEdit *>(widget)->setPlainText(text);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 QPoint TablePlace(const WindowLayout &layout, const WindowScale &scale, const QRect &available)

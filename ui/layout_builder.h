@@ -25,6 +25,13 @@ void BuildControls(const WindowLayout &layout, QWidget *window, QWidget *client)
 // place and outer size are PlaceWindow's (window_frame.h).
 void FitControls(const WindowLayout &layout, QWidget *window, QWidget *client, const WindowScale &scale);
 
+// The window's caption and every control's text and accessible name in the
+// catalogue's language (TextOf, AccessibleNameOf, CaptionOf): the labels,
+// buttons, menu item and text box of the table. A field keeps what it holds;
+// FitControls then sizes the labels to their new texts. BuildControls
+// itself makes them with the table's Czech texts.
+void ApplyTexts(const WindowLayout &layout, QWidget *window, QWidget *client, const Catalogue &texts);
+
 // Where the table puts the window inside an available area, at `scale`.
 QPoint TablePlace(const WindowLayout &layout, const WindowScale &scale, const QRect &available);
 // The window's outer size at `scale`.

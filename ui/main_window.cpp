@@ -6,6 +6,7 @@
 #include "form/picture_description.h"
 #include "form/warm_up_drawing.h"
 #include "form/window_layout.h"
+#include "i18n/embedded_catalogues.h"
 #include "plot/plot_surface.h"
 #include "ui/about_window.h"
 #include "ui/announcer.h"
@@ -16,11 +17,14 @@
 #include "ui/layout_builder.h"
 #include "ui/picture_session_adapter.h"
 #include "ui/push_button.h"
+#include "ui/qt_text_painter.h"
 #include "ui/window_frame.h"
 #include "ui/window_scale.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -78,6 +82,17 @@ MainWindow::MainWindow(QWidget *parent)
     pictureControl_ = client_->findChild<ImageControl *>(QStringLiteral("picture"));
     aboutAction_ = menuBar()->findChild<QAction *>(QStringLiteral("aboutMenuItem"));
     projectorAction_ = menuBar()->findChild<QAction *>(QStringLiteral("projectorMenuItem"));
+    languageMenu_ = menuBar()->addMenu(QString::fromUtf8(kLanguageMenu));
+    languageMenu_->setObjectName(QStringLiteral("languageMenu"));
+    auto *languages = new QActionGroup(languageMenu_);
+    for (const Language &language : kLanguages) {
+        QAction *item = languageMenu_->addAction(QString::fromUtf8(language.ownName));
+        item->setObjectName(QStringLiteral("language-") + QString::fromUtf8(language.code));
+        item->setCheckable(true);
+        item->setChecked(&language == &SourceLanguage());
+        languages->addAction(item);
+        connect(item, &QAction::triggered, this, [this, &language] { languageChosen(language); });
+    }
     announcer_ = new Announcer(client_);
     announcer_->setObjectName(QStringLiteral("announcer"));
     pictureSession_ = new PictureSessionAdapter(pictureControl_, announcer_);
@@ -146,12 +161,12 @@ void MainWindow::ShowResult(Result result, const std::string &text)
     QLabel *label = LabelFor(result);
     label->setText(QString::fromStdString(text));
     label->adjustSize();
-    label->setAccessibleName(QString::fromStdString(ResultAccessibleName(result, text)));
+    label->setAccessibleName(QString::fromStdString(ResultAccessibleName(result, text, form_.texts())));
 }
 
 void MainWindow::ShowMessage(const std::string &text)
 {
-    vrh::ShowMessage(QString::fromStdString(text));
+    vrh::ShowMessage(QString::fromStdString(text), form_.texts());
 }
 
 PlotSurface &MainWindow::Picture()
@@ -207,7 +222,8 @@ void MainWindow::FitTo(const WindowScale &scale, const QRect &available, QPoint 
     scale_ = scale;
     // The message boxes take the application's font.
     QApplication::setFont(scale.Font(kMainWindowLayout.fontPixels));
-    FitControls(kMainWindowLayout, this, client_, scale);
+    FitControls(layout_, this, client_, scale);
+    languageMenu_->setFont(scale.Font(kMainWindowLayout.fontPixels));
     PlaceWindow(this, position, OuterSize(kMainWindowLayout, scale), available);
     if (aboutWindow_)
         aboutWindow_->FitTo(scale, available);
@@ -295,7 +311,46 @@ void MainWindow::drawLinked(const std::string &link)
 
 void MainWindow::closeQuery(bool &canClose)
 {
-    canClose = ConfirmQuit();
+    canClose = ConfirmQuit(form_.texts());
+}
+
+void MainWindow::SetLanguage(const Language &language)
+{
+    SetTexts(CatalogueFor(language));
+}
+
+void MainWindow::SetTexts(Catalogue catalogue)
+{
+    const Language &language = catalogue.language();
+    const QLocale locale(QString::fromUtf8(language.code));
+    // What a screen reader asks of the application and of each object.
+    QLocale::setDefault(locale);
+    setLocale(locale);
+    form_.SetLanguage(*this, std::move(catalogue));
+    const Catalogue &texts = form_.texts();
+    ApplyTexts(kMainWindowLayout, this, client_, texts);
+    // The room the language's captions need, measured in the window's font.
+    rows_ = ControlsWithRoom(kMainWindowLayout, texts, [](const std::string &text, int pixels) {
+        return QFontMetrics(LiberationSans(pixels)).horizontalAdvance(QString::fromStdString(text));
+    });
+    layout_.controls = rows_;
+    FitControls(layout_, this, client_, scale_);
+    languageMenu_->setTitle(QString::fromUtf8(texts.Tr(kLanguageMenu)));
+    for (QAction *item : languageMenu_->actions())
+        item->setChecked(item->objectName() == QStringLiteral("language-") + QString::fromUtf8(language.code));
+    for (const Result result : {Result::TimeToTop, Result::TopHeight})
+        LabelFor(result)->setAccessibleName(QString::fromStdString(
+            ResultAccessibleName(result, LabelFor(result)->text().toStdString(), texts)));
+    pictureSession_->SetTexts(texts);
+    aboutWindow_->SetTexts(texts);
+    if (auto *application = qobject_cast<Application *>(QCoreApplication::instance()))
+        application->SetTexts(&texts);
+}
+
+void MainWindow::languageChosen(const Language &language)
+{
+    SetLanguage(language);
+    QSettings(QStringLiteral("Vrh"), QStringLiteral("Vrh")).setValue(QStringLiteral("language"), QString::fromUtf8(language.code));
 }
 
 void MainWindow::commitData(QSessionManager &manager)
@@ -341,6 +396,22 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+StartArguments ReadStartArguments(const QStringList &arguments, const QString &remembered)
+{
+    StartArguments start{LanguageFor(remembered.toStdString()), {}};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i).startsWith(QStringLiteral("--lang="))) {
+            if (const Language *language = LanguageFor(arguments.at(i).mid(7).toStdString()))
+                start.language = language;
+        } else if (start.link.isEmpty()) {
+            start.link = arguments.at(i);
+        }
+    }
+    if (!start.language)
+        start.language = &SourceLanguage();
+    return start;
+}
+
 int RunProgram(int argc, char **argv)
 {
     Application application(argc, argv);
@@ -348,12 +419,16 @@ int RunProgram(int argc, char **argv)
     // windows' scale (the main window sets it).
     MainWindow window;
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window, &MainWindow::commitData);
+    const StartArguments start = ReadStartArguments(
+        QCoreApplication::arguments(),
+        QSettings(QStringLiteral("Vrh"), QStringLiteral("Vrh")).value(QStringLiteral("language")).toString());
+    if (start.language != &SourceLanguage())
+        window.SetLanguage(*start.language);
     window.show();
     // The curves of a link, the page's address or the text after its "#":
     // Vrh 'v0=10&k=0.008,0,0.1'
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1)
-        window.drawLinked(arguments.at(1).toStdString());
+    if (!start.link.isEmpty())
+        window.drawLinked(start.link.toStdString());
     return application.exec();
 }
 

@@ -4,6 +4,7 @@
 
 #include "form/form_view.h"
 #include "form/throw_form.h"
+#include "form/window_layout.h"
 #include "ui/window_scale.h"
 
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QAction;
 class QScreen;
 class QSessionManager;
@@ -69,6 +71,16 @@ public:
     // The windows' one factor.
     const WindowScale &scale() const { return scale_; }
 
+    // Every text of both windows, the picture's frame, its description, the
+    // probe's readout, the menus and the message boxes in that language, at
+    // once, the curves kept; the windows and their accessible objects take
+    // the language's locale, so that a screen reader speaks it in its voice.
+    void SetLanguage(const Language &language);
+    // The same with the catalogue given (the tests' own).
+    void SetTexts(Catalogue texts);
+    // "Jazyk": SetLanguage, and the choice is remembered for the next start.
+    void languageChosen(const Language &language);
+
     // The form behind the buttons: its curve counter and curves shown.
     const ThrowForm &form() const { return form_; }
     // Created once with the window and shown again and again: what the
@@ -120,6 +132,9 @@ private:
     void WarmUp();
 
     ThrowForm form_;
+    // The main window's table as the language shown has it (ControlsWithRoom).
+    std::vector<ControlLayout> rows_;
+    WindowLayout layout_ = kMainWindowLayout;
     QWidget *client_;
     // The controls, built from the layout table and named after their
     // roles there (the tests find them by those names).
@@ -138,11 +153,24 @@ private:
     Announcer *announcer_;
     // The picture's session: the probe, the overlays and the context menu.
     PictureSessionAdapter *pictureSession_;
+    // The "Jazyk" menu ("languageMenu"), its items named each language in
+    // itself ("language-cs", "language-en" …), the one shown checked.
+    QMenu *languageMenu_;
     WindowScale scale_;
     QPointer<QScreen> watchedScreen_;
     std::unique_ptr<AboutWindow> aboutWindow_;
     bool warmUpAsked_ = false;
 };
+
+// The language a start shows: --lang=CODE among the arguments, else the one
+// remembered from "Jazyk", else Czech; never the system's own. The link is
+// the first other argument. Example: {"Vrh", "--lang=uk", "v0=10&k=0"}
+// gives Українська and "v0=10&k=0".
+struct StartArguments {
+    const Language *language;
+    QString link;
+};
+StartArguments ReadStartArguments(const QStringList &arguments, const QString &remembered);
 
 // Starts the program: the application, the main window first, then the About
 // window (hidden), then the event loop until the main window has closed.

@@ -101,6 +101,13 @@ PictureSessionAdapter::PictureSessionAdapter(ImageControl *control, Announcer *a
     control_->SetOverlays(&session_.overlays(), [this] { session_.ScaleChanged(); });
 }
 
+void PictureSessionAdapter::SetTexts(const Catalogue &texts)
+{
+    session_.SetTexts(texts);
+    for (const auto &[id, item] : actions_)
+        item->setText(QString::fromUtf8(texts.Tr(PictureMenuRowOf(id).text)));
+}
+
 QAction *PictureSessionAdapter::action(PictureMenuId id) const
 {
     for (const auto &[itemId, item] : actions_)
@@ -219,7 +226,7 @@ void PictureSessionAdapter::SaveText(const FileRequest &file, const std::string 
     if (path.isEmpty())
         return;
     if (!WriteFile(path, bytes))
-        ShowMessage(QString::fromUtf8(kNotSavedMessage));
+        ShowMessage(QString::fromUtf8(session_.texts().Tr(kNotSavedMessage)), session_.texts());
 }
 
 void PictureSessionAdapter::SavePicture(const FileRequest &file)
@@ -228,7 +235,7 @@ void PictureSessionAdapter::SavePicture(const FileRequest &file)
     if (path.isEmpty())
         return;
     if (!SavePicture(path))
-        ShowMessage(QString::fromUtf8(kNotSavedMessage));
+        ShowMessage(QString::fromUtf8(session_.texts().Tr(kNotSavedMessage)), session_.texts());
 }
 
 bool PictureSessionAdapter::SaveData(const QString &path) const

@@ -47,6 +47,9 @@ public:
     // The menu's item for a row of the table; null for one the desktop
     // does not offer.
     QAction *action(PictureMenuId id) const;
+    // The language of the readout, the menu and the file dialogs (the form's
+    // catalogue, which outlives the adapter): the menu's items relabelled.
+    void SetTexts(const Catalogue &texts);
 
     // The data (the session's DataFile) or the picture as shown, without the
     // overlays, as PNG at the screen's pixels; false when the file could not

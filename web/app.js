@@ -274,7 +274,122 @@
       VrhPicture.showPicture(pixels, width, height, visible, changed);
       pictureShown = Boolean(pixels) && visible;
     },
+    // Another language: each element's text and name as the module gives
+    // them ("document" is the page's title), <html lang> for a screen
+    // reader's voice, the context menu's items and the checked language.
+    setTexts: (code, texts, places) => {
+      document.documentElement.lang = code;
+      let placesSheet = byId("language-places");
+      if (!placesSheet) {
+        placesSheet = document.createElement("style");
+        placesSheet.id = "language-places";
+        document.head.append(placesSheet);
+      }
+      placesSheet.textContent = places;
+      for (const { id, text, label } of texts) {
+        if (id === "document") {
+          document.title = text;
+          continue;
+        }
+        const element = byId(id);
+        if (!element) continue;
+        if (text) {
+          if (element.tagName === "TEXTAREA") element.value = text;
+          else element.textContent = text;
+        }
+        if (label) element.setAttribute("aria-label", label);
+      }
+      for (const item of languageItems) item.setAttribute("aria-checked", String(item.dataset.language === code));
+    },
   };
+
+  // ---- Languages -------------------------------------------------------
+
+  // "Jazyk": a menu of the languages, each named in itself. The page is
+  // Czech until one is chosen (in the menu, or by the link's lang=CODE);
+  // the choice is remembered in the browser's local storage, and the
+  // browser's own language is never followed. Each language's catalogue is
+  // a script of its own (lang-CODE.js), loaded only when it is asked for.
+  const languageButton = byId("language-menu-item");
+  const languageMenu = byId("language-menu");
+  const languageItems = [...languageMenu.querySelectorAll("[data-language]")];
+  const STORED_LANGUAGE = "vrh-language";
+
+  function storedLanguage() {
+    try {
+      return localStorage.getItem(STORED_LANGUAGE);
+    } catch {
+      return null;
+    }
+  }
+
+  function loadCatalogue(code) {
+    const loaded = () => (window.VrhCatalogues || {})[code];
+    if (code === "cs" || loaded()) return Promise.resolve(loaded() || "");
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = `lang-${code}.js`;
+      script.addEventListener("load", () => resolve(loaded() || ""));
+      script.addEventListener("error", reject);
+      document.head.append(script);
+    });
+  }
+
+  // The module takes the catalogue's bytes; false for a language it lacks.
+  function setLanguage(code) {
+    if (!languageItems.some((item) => item.dataset.language === code)) return Promise.resolve(false);
+    return loadCatalogue(code).then((base64) => {
+      const text = atob(base64);
+      const at = vrh._malloc(text.length + 1);
+      for (let i = 0; i < text.length; i++) vrh.HEAPU8[at + i] = text.charCodeAt(i);
+      const done = vrh.ccall("vrh_set_language", "number", ["string", "number", "number"], [code, at, text.length]);
+      vrh._free(at);
+      return done === 1;
+    }).catch(() => false);
+  }
+
+  function openLanguageMenu() {
+    const bar = languageButton.getBoundingClientRect();
+    languageMenu.hidden = false;
+    languageButton.setAttribute("aria-expanded", "true");
+    languageMenu.style.left = `${Math.max(0, Math.min(bar.left, innerWidth - languageMenu.offsetWidth))}px`;
+    languageMenu.style.top = `${bar.bottom}px`;
+    (languageItems.find((item) => item.getAttribute("aria-checked") === "true") || languageItems[0]).focus();
+  }
+  function closeLanguageMenu(focusButton) {
+    if (languageMenu.hidden) return;
+    languageMenu.hidden = true;
+    languageButton.setAttribute("aria-expanded", "false");
+    if (focusButton) languageButton.focus();
+  }
+  languageMenu.addEventListener("keydown", (event) => {
+    const at = languageItems.indexOf(document.activeElement);
+    if (event.key === "Escape" || event.key === "Tab") {
+      event.preventDefault();
+      closeLanguageMenu(true);
+    } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+      event.preventDefault();
+      const step = event.key === "ArrowDown" ? 1 : languageItems.length - 1;
+      languageItems[(at + step) % languageItems.length].focus();
+    }
+  });
+  document.addEventListener("pointerdown", (event) => {
+    if (!languageMenu.contains(event.target) && event.target !== languageButton) closeLanguageMenu(false);
+  });
+  for (const item of languageItems) {
+    item.addEventListener("click", () => {
+      closeLanguageMenu(true);
+      const code = item.dataset.language;
+      setLanguage(code).then((done) => {
+        if (!done) return;
+        try {
+          localStorage.setItem(STORED_LANGUAGE, code);
+        } catch {
+          // (A browser that keeps nothing forgets the choice.)
+        }
+      });
+    });
+  }
 
   // ---- Start -----------------------------------------------------------
 
@@ -355,13 +470,20 @@
     bind("erase-button", () => vrh._vrh_erase());
     bind("quit-button", () => openDialog(confirmBox, () => {}));
     bind("about-menu-item", openAbout);
+    bind("language-menu-item", () => (languageMenu.hidden ? openLanguageMenu() : closeLanguageMenu(true)));
     startProjector();
-    VrhProbe.start(vrh);
-    showProjector();
-    document.documentElement.dataset.ready = "true";
-    performance.mark("vrh-ready");
-    keepOffline();
-    whenIdle(warmUp);
+    // The link's language, else the one chosen before, else Czech; the
+    // curves of the link are drawn in it.
+    const linked = vrh.UTF8ToString(vrh.ccall("vrh_link_language", "number", ["string"], [location.hash]));
+    const code = linked || storedLanguage() || "cs";
+    return (code === "cs" ? Promise.resolve() : setLanguage(code)).then(() => {
+      VrhProbe.start(vrh);
+      showProjector();
+      document.documentElement.dataset.ready = "true";
+      performance.mark("vrh-ready");
+      keepOffline();
+      whenIdle(warmUp);
+    });
   });
 
   // Offline: the service worker keeps the site when it is served over

@@ -72,6 +72,13 @@ const VrhWasmBase64 = "{}";
 """
 
 
+# A language's compiled catalogue (po/CODE.po through msgfmt) for the page.
+CATALOGUE_SCRIPT = """// The catalogue of the language "{code}" (po/{code}.po, compiled) for the page, as base64.
+"use strict";
+(self.VrhCatalogues = self.VrhCatalogues || {{}})["{code}"] = "{base64}";
+"""
+
+
 # The minified scripts use no syntax newer than this, nor do their sources:
 # esbuild only removes comments and spaces and shortens local names, never
 # rewriting the code into newer constructs. The top-level names that the
@@ -137,6 +144,7 @@ def main():
     parser.add_argument("--font-license", required=True)
     parser.add_argument("--texts", nargs="+", required=True, help="files whose characters the fonts keep")
     parser.add_argument("--files", nargs="+", required=True, help="the page's own files")
+    parser.add_argument("--catalogues", nargs="*", default=[], help="the compiled catalogues (CODE.mo)")
     parser.add_argument("--node", required=True, help="Node.js, which runs esbuild")
     parser.add_argument("--esbuild", required=True, help="esbuild's script (node_modules/esbuild/bin/esbuild)")
     args = parser.parse_args()
@@ -154,6 +162,15 @@ def main():
     shutil.copyfile(wasm, site / "vrh.wasm")
     (site / "vrh-wasm.js").write_text(WASM_SCRIPT.format(base64.b64encode(wasm.read_bytes()).decode("ascii")),
                                       encoding="utf-8")
+
+    # Each language but Czech in a script of its own, loaded only when it is
+    # chosen: a script, not a fetched file, so that a page opened from a
+    # folder loads it too.
+    for mo in args.catalogues:
+        path = pathlib.Path(mo)
+        (site / f"lang-{path.stem}.js").write_text(
+            CATALOGUE_SCRIPT.format(code=path.stem, base64=base64.b64encode(path.read_bytes()).decode("ascii")),
+            encoding="utf-8")
 
     fonts = site / "fonts"
     flavour = subset_fonts(args.pyftsubset, args.fonts, fonts, characters(args.texts))

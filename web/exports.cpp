@@ -7,12 +7,15 @@
 #include "form/picture_description.h"
 #include "form/picture_menu.h"
 #include "form/picture_session.h"
+#include "i18n/language.h"
 #include "web/page_view.h"
 
 #include <emscripten/emscripten.h>
 
 #include <exception>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -130,7 +133,33 @@ EMSCRIPTEN_KEEPALIVE void vrh_set_projector(int on)
 EMSCRIPTEN_KEEPALIVE int vrh_projector() { return vrh::View().form().palette() == vrh::Palette::Projector ? 1 : 0; }
 
 // The question asked before the program ends.
-EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::kQuitQuestion; }
+EMSCRIPTEN_KEEPALIVE const char *vrh_quit_question() { return vrh::View().form().texts().Tr(vrh::kQuitQuestion); }
+
+// Another language, its compiled catalogue's bytes (a .mo file, the page's
+// lang-CODE.js) given, or none for Czech: every text of the page changes at
+// once, the curves kept. 0 for a code the program lacks or bytes that are
+// no catalogue; nothing changes then.
+EMSCRIPTEN_KEEPALIVE int vrh_set_language(const char *code, const unsigned char *bytes, int size)
+{
+    const vrh::Language *language = vrh::LanguageFor(code);
+    if (!language)
+        return 0;
+    try {
+        vrh::Catalogue texts(*language, std::span(bytes, bytes ? static_cast<std::size_t>(size) : 0));
+        vrh::Guarded([&texts](vrh::PageView &view) { view.SetLanguage(std::move(texts)); });
+        return 1;
+    } catch (const std::invalid_argument &) {
+        return 0;
+    }
+}
+
+// The language a link names ("#lang=uk&v0=10" -> "uk"), empty for none.
+EMSCRIPTEN_KEEPALIVE const char *vrh_link_language(const char *link)
+{
+    static std::string code;
+    code = vrh::LinkLanguage(link);
+    return code.c_str();
+}
 
 // ---- The picture's session: pointer, keys, menu, clock -----------------
 
@@ -185,7 +214,8 @@ EMSCRIPTEN_KEEPALIVE void vrh_tick(double nowSeconds)
 // draws nothing and says nothing.
 EMSCRIPTEN_KEEPALIVE void vrh_open_link(const char *link)
 {
-    const std::optional<vrh::LinkedPicture> picture = vrh::ReadLinkedPicture(link);
+    // The language's part was the page's to read (vrh_link_language).
+    const std::optional<vrh::LinkedPicture> picture = vrh::ReadLinkedPicture(vrh::WithoutLanguage(link));
     if (!picture)
         return;
     vrh::PageView &view = vrh::View();

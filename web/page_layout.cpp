@@ -9,6 +9,9 @@
 // <!--about-window-controls--> become the controls, in their tab order;
 // <!--main-window-caption--> and <!--about-window-caption--> the captions,
 // <!--page-description--> the page's description for a search engine.
+// <!--language-menu--> becomes the "Jazyk" menu's items, each language named
+// in itself; every <!--text:ID--> and <!--label:ID--> the Czech text or
+// accessible name of that element (web/page_texts.h).
 //
 // On the page every measure is a number of design pixels times --u, the
 // CSS length of one design pixel. Fitted (the page's usual look), --u fits
@@ -18,6 +21,8 @@
 // "classic" on <html>) --u is one CSS pixel, the desktop's size.
 #include "form/form_texts.h"
 #include "form/window_layout.h"
+#include "i18n/language.h"
+#include "web/page_texts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,7 +39,6 @@ namespace {
 constexpr int kFitMargin = 8;
 // A viewport whose short side is under this is a phone's: it gets the
 // arrangement for a phone held upright or held sideways.
-constexpr int kPhoneMaxShortSide = 600;
 
 std::string Escaped(const std::string &text)
 {
@@ -185,7 +189,34 @@ std::string MenuHtml(const WindowLayout &window)
                 html += "      " + MenuEntryHtml(item) + "\n";
         html += "    </div>\n";
     }
+    // After the table's items, "Jazyk" and its menu.
+    html += "    <button type=\"button\" id=\"language-menu-item\" class=\"menu-item\" aria-haspopup=\"menu\" "
+            "aria-expanded=\"false\" aria-controls=\"language-menu\"><!--text:language-menu-item--></button>\n";
     return html;
+}
+
+// The languages' menu: each item names its language in itself, in its
+// language, and carries its code; Czech is checked until another is chosen.
+std::string LanguageMenuHtml()
+{
+    std::string html = "<div id=\"language-menu\" role=\"menu\" aria-labelledby=\"language-menu-item\" hidden>\n";
+    for (const Language &language : kLanguages)
+        html += std::string("  <button type=\"button\" class=\"menu-entry\" role=\"menuitemradio\" lang=\"") +
+                language.code + "\" data-language=\"" + language.code + "\" aria-checked=\"" +
+                (&language == &SourceLanguage() ? "true" : "false") + "\">" + Escaped(language.ownName) +
+                "</button>\n";
+    return html + "</div>\n";
+}
+
+bool Replace(std::string &text, const std::string &marker, const std::string &with);
+
+// The page's texts at their markers, in Czech (web/page_texts.h).
+void WriteTexts(std::string &html)
+{
+    for (const PageText &text : PageTexts(Catalogue())) {
+        Replace(html, "<!--text:" + text.id + "-->", Escaped(text.text));
+        Replace(html, "<!--label:" + text.id + "-->", Escaped(text.label));
+    }
 }
 
 bool HasMenu(const WindowLayout &window)
@@ -406,10 +437,12 @@ int main(int argc, char **argv)
         !Replace(html, "<!--about-window-controls-->\n", ClientHtml(kAboutWindowLayout)) ||
         !Replace(html, "<!--main-window-caption-->", Escaped(kMainWindowLayout.caption)) ||
         !Replace(html, "<!--about-window-caption-->", Escaped(kAboutWindowLayout.caption)) ||
-        !Replace(html, "<!--page-description-->", Escaped(kPageDescription))) {
+        !Replace(html, "<!--page-description-->", Escaped(kPageDescription)) ||
+        !Replace(html, "<!--language-menu-->\n", LanguageMenuHtml())) {
         std::cerr << "page_layout: " << argv[1] << " lacks a marker\n";
         return 1;
     }
+    WriteTexts(html);
     if (!Write(argv[2], html) || !Write(argv[3], LayoutCss()) || !Write(argv[4], LayoutJson())) {
         std::cerr << "page_layout: cannot write the output\n";
         return 1;

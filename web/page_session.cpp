@@ -117,7 +117,7 @@ void PageSession::ShowMenu(const std::vector<PictureMenuEntry> &entries)
     std::string texts;
     std::vector<std::int32_t> records;
     for (const PictureMenuEntry &entry : entries) {
-        texts += (texts.empty() ? "" : "\n") + std::string(entry.row->text);
+        texts += (texts.empty() ? "" : "\n") + std::string(session_.texts().Tr(entry.row->text));
         records.push_back(static_cast<std::int32_t>(entry.row->id));
         records.push_back((entry.enabled ? 1 : 0) | (entry.checked ? 2 : 0) | (entry.row->checkable ? 4 : 0) |
                           (entry.row->separatorBefore ? 8 : 0));

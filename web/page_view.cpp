@@ -4,6 +4,8 @@
 #include "form/curves_link.h"
 #include "form/form_texts.h"
 #include "form/window_layout.h"
+#include "i18n/language.h"
+#include "web/page_texts.h"
 #include "throw/frame.h"
 #include "plot/render_scale.h"
 
@@ -52,6 +54,13 @@ EM_JS(void, vrh_js_watch_display, (double *display), {
 // The page's address records the curves' link after "#" (none: no "#").
 EM_JS(void, vrh_js_set_link, (const char *link), { VrhProbe.setLink(UTF8ToString(link)); });
 
+// Another language: its code for <html lang>, the page's texts by element id
+// (web/page_texts.h) as JSON, and CSS over the page's layout, the room the
+// language's captions need.
+EM_JS(void, vrh_js_set_texts, (const char *code, const char *texts, const char *places), {
+    Module.page.setTexts(UTF8ToString(code), JSON.parse(UTF8ToString(texts)), UTF8ToString(places));
+});
+
 namespace vrh {
 namespace {
 
@@ -73,6 +82,8 @@ PageView::PageView()
       session_(surface_, canvas_),
       warmUp_(surface_, canvas_, texts_, session_.session(), [this] { WatchDisplay(); })
 {
+    // The session's readout, menu and data speak the form's language.
+    session_.session().SetTexts(form_.texts());
 }
 
 void PageView::SetDisplay(double cssWidth, double devicePixelRatio)
@@ -117,7 +128,8 @@ void PageView::EnterField(Field field)
 
 void PageView::ShowResult(Result result, const std::string &text)
 {
-    vrh_js_show_result(Index(result), text.c_str(), ResultAccessibleName(result, text).c_str());
+    results_[Index(result)] = text;
+    vrh_js_show_result(Index(result), text.c_str(), ResultAccessibleName(result, text, form_.texts()).c_str());
 }
 
 void PageView::ShowMessage(const std::string &text)
@@ -147,7 +159,7 @@ void PageView::DescribePicture(const std::vector<std::string> &sentences)
 void PageView::CurvesChanged(const std::vector<CurveAccount> &curves)
 {
     session_.session().CurvesChanged(curves);
-    vrh_js_set_link(CurvesLink(curves, form_.palette()).c_str());
+    vrh_js_set_link(Link().c_str());
 }
 
 void PageView::Announce(const std::string &text)
@@ -167,7 +179,22 @@ int PageView::OuterHeight() const
 
 void PageView::ShowError(const std::exception_ptr &error)
 {
-    vrh_js_show_error(ErrorBoxText(error).c_str());
+    vrh_js_show_error(ErrorBoxText(error, form_.texts()).c_str());
+}
+
+void PageView::SetLanguage(Catalogue texts)
+{
+    form_.SetLanguage(*this, std::move(texts));
+    const std::string places = LanguagePlacesCss(
+        form_.texts(), [this](const std::string &text, int pixels) { return painter_.Measure(text, pixels).advance; });
+    vrh_js_set_texts(form_.texts().language().code, PageTextsJson(form_.texts()).c_str(), places.c_str());
+    for (const Result result : {Result::TimeToTop, Result::TopHeight})
+        ShowResult(result, results_[Index(result)]);
+}
+
+std::string PageView::Link() const
+{
+    return CurvesLinkIn(form_.curvesShown(), form_.palette(), form_.texts().language());
 }
 
 void PageView::WatchDisplay()

@@ -58,6 +58,15 @@ public:
     // The error box, for an error that ends an action.
     void ShowError(const std::exception_ptr &error);
 
+    // Every text of the page in the catalogue's language, at once: the
+    // controls, dialogs and menus (web/page_texts.h), the room its captions
+    // need, the picture with its curves drawn again, its description, the
+    // results' names and the address's "lang=".
+    void SetLanguage(Catalogue texts);
+    // The curves' link with the view's part, and the language's where it is
+    // not Czech: "lang=uk&v0=10&k=0.008".
+    std::string Link() const;
+
     // One step of the warm-up for the first drawing (web/page_warm_up.h);
     // true while another is worth its time.
     bool WarmUp() { return warmUp_.Step(); }
@@ -83,6 +92,8 @@ private:
     PageSession session_;
     PageWarmUp warmUp_;
     bool displayWatched_ = false;
+    // What the red labels show, for their names in another language.
+    std::string results_[2];
 };
 
 } // namespace vrh

@@ -378,6 +378,37 @@ class PageTest:
         Pupil(self, self.field_role, False).walk()
 
 
+class EnglishPageTest(PageTest):
+    """The page in English (#lang=en): Orca is told the language of what it
+    speaks, the page's <html lang>, for its voice (Orca 43 logs the language
+    each utterance's voice is asked for; its voice then is the configured
+    one whatever the language, a choice of Orca's). In Chromium: Firefox
+    keeps telling the language the page had when it was loaded (Czech)."""
+
+    def setUp(self):
+        site = os.environ.get("VRH_SITE")
+        if site and not (pathlib.Path(site) / "lang-en.js").exists():
+            self.skipTest("the site has no English")
+        super().setUp()
+
+    def command(self, url):
+        return super().command(url + "#lang=en")
+
+    def test_a_pupil_hears_the_page(self):
+        reader.expect(["Enter v0", "10", "selected"], "the English page's start")
+        reader.settle()
+        start = reader.log.size()
+        reader.begin()
+        keys("Tab")
+        reader.expect(["Draw push button"], "Tab to Draw")
+        reader.settle()
+        with open(reader.log.path, encoding="utf-8", errors="replace") as log:
+            log.seek(start)
+            asked = re.findall(r"voice requested with language='([^']*)'", log.read())
+        self.assertIn("en", asked, f"the languages Orca was told: {asked}")
+        self.assertNotIn("cs", asked)
+
+
 class FirefoxTest(PageTest, unittest.TestCase):
     def command(self, url):
         profile = self.home / "profile"
@@ -401,6 +432,10 @@ class ChromiumTest(PageTest, unittest.TestCase):
         return ["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--password-store=basic", f"--user-data-dir={self.home / 'profile'}", "--kiosk", url]
+
+
+class EnglishChromiumTest(EnglishPageTest, ChromiumTest):
+    pass
 
 
 if __name__ == "__main__":
