@@ -335,7 +335,7 @@ class Serving(unittest.TestCase):
                 if not page.run("return 'serviceWorker' in navigator;"):
                     self.skipTest(f"{ENGINE} has no service workers here")
                 page.wait_for("return Boolean(navigator.serviceWorker.controller);", "the service worker to answer")
-                case = engines.TABLE["cases"][0]
+                case = next(c for c in engines.TABLE["cases"] if c["name"] == "reference results")
                 for query in ["", "?scale=1"]:
                     page.open(url + query)
                     self.assertIs(page.run("return Boolean(navigator.serviceWorker.controller);"), True, query)
