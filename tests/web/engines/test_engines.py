@@ -12,8 +12,12 @@ VRH_ARTEFACTS set."""
 import json
 import os
 import pathlib
+import re
+import shutil
 import struct
 import sys
+import tempfile
+import time
 import unittest
 import urllib.parse
 
@@ -342,6 +346,39 @@ class Serving(unittest.TestCase):
                     self.assertEqual(page.do_steps(case["steps"]), case["messages"], query)
                     for label, text in case["results"].items():
                         self.assertEqual(page.text(label), text, f"{query} {label}")
+
+    def test_a_new_build_replaces_the_old_one(self):
+        # The old build's files were put on the server long ago, so the
+        # browser's HTTP cache keeps them for days without asking; the new
+        # build changes the page's script and the worker's version.
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="vrh-engines-site-"))
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        site = folder / "site"
+        shutil.copytree(site_dir(), site)
+        long_ago = time.time() - 100 * 86400
+        for path in site.rglob("*"):
+            os.utime(path, (long_ago, long_ago))
+        server = SiteServer(site)
+        self.addCleanup(server.stop)
+        url = f"http://127.0.0.1:{server.httpd.server_address[1]}/"
+        page = engines.launch(ENGINE, engines.TABLE["screens"]["projector-1920x1080"])
+        self.addCleanup(page.close)
+        page.open(url)
+        if not page.run("return 'serviceWorker' in navigator;"):
+            self.skipTest(f"{ENGINE} has no service workers here")
+        page.wait_for("return Boolean(navigator.serviceWorker.controller);", "the service worker to answer")
+
+        script = site / "app.js"
+        script.write_text(script.read_text(encoding="utf-8") + "\nwindow.vrhNewBuild = true;\n", encoding="utf-8")
+        worker = site / "sw.js"
+        stamped, count = re.subn(r'"[0-9a-f]{16}"', '"0123456789abcdef"', worker.read_text(encoding="utf-8"), count=1)
+        self.assertEqual(count, 1, "the worker's version")
+        worker.write_text(stamped, encoding="utf-8")
+        page.open(url)
+        page.wait_for("return caches.keys().then(k => k.join() === 'vrh-0123456789abcdef');",
+                      "the new build's worker to replace the old one")
+        page.open(url)
+        self.assertIs(page.run("return window.vrhNewBuild === true;"), True, "the page is still the old build's")
 
 
 for _name in engines.TABLE["screens"]:
