@@ -19,7 +19,8 @@ namespace vrh {
 // front ends and the form look it up in the language shown.
 
 // The About window's help text, lines joined by "\n"; leading and trailing
-// spaces belong to the lines, and it ends with two empty lines.
+// spaces belong to the lines; after the buttons' lines and an empty one, how
+// to ask for the flight and the curve's sound.
 
 // Translators: the About window's help, shown as it is in a box 541 pixels
 // wide (11-pixel font): keep each line about as long as the Czech one and
@@ -40,7 +41,9 @@ inline constexpr const char *kAboutText = N_("     Program vykresluje grafy vrhu
     "Mazání - možno začít vše od začátku včetně jiné rychlosti, po zadání údajů stiskněte \n"
     "              tlačítko Kreslení.\n"
     "Konec - ukončení aplikace.\n"
-    "\n");
+    "\n"
+    "Let a zvuk (i v nabídce obrázku): mezerník - přehrát, S - zpomaleně, Esc - konec,\n"
+    "              H - poslechnout křivku. Bez požádání program nic nepřehrává.\n");
 
 // What the page says of itself to a search engine (its meta description),
 // written into index.html when the page is built; never shown in the window.
@@ -93,6 +96,12 @@ inline constexpr const char *kCopyPictureItem = N_("Kopírovat obrázek");
 inline constexpr const char *kCopyDataItem = N_("Kopírovat data");
 // Translators: the page's item that copies the page's address (a link).
 inline constexpr const char *kCopyLinkItem = N_("Kopírovat odkaz");
+// Translators: the flight's items: plays the curve's flight with a ball;
+// plays it at a quarter of the speed (a check item); plays the curve as a
+// tone whose pitch follows the height.
+inline constexpr const char *kPlayFlightItem = N_("Přehrát let");
+inline constexpr const char *kSlowMotionItem = N_("Zpomaleně");
+inline constexpr const char *kHearCurveItem = N_("Poslechnout křivku");
 // The file dialogs' captions and file types, and the names they offer. The
 // file names stay the same in every language.
 // Translators: the captions of the save dialogs.

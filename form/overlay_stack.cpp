@@ -37,26 +37,42 @@ void OverlayStack::Add(const OverlayLayer *layer)
 std::optional<PixelRect> OverlayStack::Update(std::int32_t width, std::int32_t height, RenderScale scale)
 {
     PixelRect changed{0, 0, 0, 0};
+    parts_.clear();
+    extents_.resize(layers_.size());
+    bool whole = false;
     if (!raster_ || raster_->width() != width || raster_->height() != height) {
         raster_.emplace(width, height, 0);
         shown_.reset();
         changed = {0, 0, width, height};
+        whole = true;
+        std::fill(extents_.begin(), extents_.end(), std::nullopt);
     } else if (shown_) {
-        // What was drawn goes; the layers then draw afresh.
-        raster_->Fill(*shown_, 0);
+        // What each layer drew goes; the layers then draw afresh.
+        for (const std::optional<PixelRect> &old : extents_)
+            if (old)
+                raster_->Fill(*old, 0);
         changed = *shown_;
     }
     shown_.reset();
-    for (const OverlayLayer *layer : layers_) {
-        const std::optional<PixelRect> extent = layer->Extent(scale);
-        if (!extent)
-            continue;
-        const PixelRect inside = Clipped(*extent, width, height);
-        if (IsEmpty(inside))
-            continue;
-        layer->Draw(*raster_, scale);
-        shown_ = UnionOf(shown_.value_or(PixelRect{0, 0, 0, 0}), inside);
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        const std::optional<PixelRect> old = extents_[i];
+        extents_[i].reset();
+        const std::optional<PixelRect> extent = layers_[i]->Extent(scale);
+        if (extent) {
+            const PixelRect inside = Clipped(*extent, width, height);
+            if (!IsEmpty(inside)) {
+                layers_[i]->Draw(*raster_, scale);
+                shown_ = UnionOf(shown_.value_or(PixelRect{0, 0, 0, 0}), inside);
+                extents_[i] = inside;
+            }
+        }
+        const PixelRect part = UnionOf(old.value_or(PixelRect{0, 0, 0, 0}),
+                                       extents_[i].value_or(PixelRect{0, 0, 0, 0}));
+        if (!whole && !IsEmpty(part))
+            parts_.push_back(part);
     }
+    if (whole)
+        parts_.push_back(changed);
     if (shown_)
         changed = UnionOf(changed, *shown_);
     if (IsEmpty(changed))

@@ -35,6 +35,11 @@ public:
     // since the last Update, or nothing. Another size makes a new,
     // transparent overlay, and the whole of it has changed.
     std::optional<PixelRect> Update(std::int32_t width, std::int32_t height, RenderScale scale);
+    // The same change in parts, together covering every pixel that
+    // changed: each layer's old and new extent (or the whole overlay when
+    // it is new). Two balls far apart are two small boxes, not the strip
+    // between them.
+    const std::vector<PixelRect> &changedParts() const { return parts_; }
 
     // The overlay as last updated; null before the first Update.
     const Raster *raster() const { return raster_ ? &*raster_ : nullptr; }
@@ -50,8 +55,10 @@ public:
 private:
     std::vector<const OverlayLayer *> layers_;
     std::optional<Raster> raster_;
-    // The union of the layers' extents as last drawn.
+    // The union of the layers' extents as last drawn, and each one's.
     std::optional<PixelRect> shown_;
+    std::vector<std::optional<PixelRect>> extents_;
+    std::vector<PixelRect> parts_;
 };
 
 // The smallest rectangle holding both; an empty one counts as none.

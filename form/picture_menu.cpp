@@ -25,6 +25,19 @@ constexpr PictureMenuRow kRows[] = {
      .text = kCopyLinkItem,
      .needs = kNeedsCurves | kNeedsTextClipboard,
      .places = kOnPage},
+    // The flight and the sound (form/flight_part.h), after the lesson's
+    // data.
+    {.id = PictureMenuId::PlayFlight,
+     .text = kPlayFlightItem,
+     .needs = kNeedsCurves,
+     .places = kEverywhere,
+     .separatorBefore = true},
+    {.id = PictureMenuId::SlowMotion,
+     .text = kSlowMotionItem,
+     .needs = kNeedsNothing,
+     .places = kEverywhere,
+     .checkable = true},
+    {.id = PictureMenuId::HearCurve, .text = kHearCurveItem, .needs = kNeedsCurves, .places = kEverywhere},
 };
 
 } // namespace

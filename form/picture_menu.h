@@ -18,7 +18,17 @@ namespace vrh {
 
 // An item's id, the same on every front end (the page hands it back as a
 // number): a new item takes the next number, whatever its place in the menu.
-enum class PictureMenuId : std::int32_t { SaveData, SavePicture, CopyPicture, CopyData, CopyLink, SaveWorkbook };
+enum class PictureMenuId : std::int32_t {
+    SaveData,
+    SavePicture,
+    CopyPicture,
+    CopyData,
+    CopyLink,
+    SaveWorkbook,
+    PlayFlight,
+    SlowMotion,
+    HearCurve,
+};
 
 // What an item needs to be enabled, together (a bit set).
 enum PictureMenuNeed : std::uint32_t {

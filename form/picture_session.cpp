@@ -21,6 +21,20 @@ PictureSession::PictureSession(const PlotSurface &surface, PictureSessionView &v
       place_(place)
 {
     overlays_.Add(&marker_);
+    // The balls above the marker.
+    overlays_.Add(flight_.bodyLayer());
+    overlays_.Add(flight_.ballLayer());
+    AddPart(&flight_);
+}
+
+std::int32_t PictureSession::pictureWidth() const
+{
+    return surface_.controlWidth();
+}
+
+std::int32_t PictureSession::pictureHeight() const
+{
+    return surface_.controlHeight();
 }
 
 void PictureSession::CurvesChanged(const std::vector<CurveAccount> &curves)
@@ -70,6 +84,13 @@ bool PictureSession::Key(const PictureKey &key)
 {
     using Name = PictureKey::Name;
     using Move = Probe::Move;
+    // The parts first: a paused flight takes the arrows for its ball.
+    for (PictureSessionPart *part : parts_) {
+        if (part->Key(key)) {
+            FramesChanged();
+            return true;
+        }
+    }
     std::optional<Move> move;
     switch (key.name) {
     case Name::Left: move = key.modified() ? Move::Top : Move::PreviousStep; break;
@@ -81,15 +102,12 @@ bool PictureSession::Key(const PictureKey &key)
     default: break;
     }
     if (move) {
-        if (probe_.Step(*move))
+        if (probe_.Step(*move)) {
             ProbeChanged();
-        return true;
-    }
-    for (PictureSessionPart *part : parts_) {
-        if (part->Key(key)) {
-            FramesChanged();
-            return true;
+            for (PictureSessionPart *part : parts_)
+                part->ProbeStepped(probe_);
         }
+        return true;
     }
     return false;
 }
@@ -151,6 +169,10 @@ void PictureSession::Choose(PictureMenuId id)
         view_.CopyLink(CurvesLinkIn(curves_, curves_.empty() ? Palette::Usual : curves_.back().palette,
                                     texts().language()));
         break;
+    // The flight part's own, taken above.
+    case PictureMenuId::PlayFlight:
+    case PictureMenuId::SlowMotion:
+    case PictureMenuId::HearCurve: break;
     }
 }
 
@@ -185,23 +207,35 @@ void PictureSession::OverlaysChanged()
     const RenderScale scale = surface_.scale();
     const auto width = static_cast<std::int32_t>(ScaledEdge(surface_.controlWidth(), scale));
     const auto height = static_cast<std::int32_t>(ScaledEdge(surface_.controlHeight(), scale));
-    if (const std::optional<PixelRect> damage = overlays_.Update(width, height, scale))
-        view_.OverlayChanged(*damage);
+    // Each layer's part of the change on its own: the flight's two balls
+    // are two small boxes, not the strip between them.
+    if (overlays_.Update(width, height, scale))
+        for (const PixelRect &part : overlays_.changedParts())
+            view_.OverlayChanged(part);
 }
 
 void PictureSession::ProbeChanged()
 {
     OverlaysChanged();
+    ShowProbeReadout();
+}
+
+void PictureSession::ShowProbeReadout()
+{
     if (!probe_.mark()) {
         view_.HideReadout();
         return;
     }
-    const ShownSize size = view_.ShowReadout(probe_.Readout(texts()));
+    ShowReadoutBeside(probe_.Readout(texts()), probe_.MarkedRow().point, true);
+}
+
+void PictureSession::ShowReadoutBeside(const std::string &text, CurvePoint step, bool spoken)
+{
+    const ShownSize size = spoken ? view_.ShowReadout(text) : view_.ShowReadoutQuietly(text);
     const double perPixel = ShownPerPicturePixel();
-    const PixelRect box =
-        PlaceReadout(probe_.MarkedRow().point, static_cast<std::int32_t>(std::ceil(size.width / perPixel)),
-                     static_cast<std::int32_t>(std::ceil(size.height / perPixel)), surface_.controlWidth(),
-                     surface_.controlHeight());
+    const PixelRect box = PlaceReadout(step, static_cast<std::int32_t>(std::ceil(size.width / perPixel)),
+                                       static_cast<std::int32_t>(std::ceil(size.height / perPixel)),
+                                       surface_.controlWidth(), surface_.controlHeight());
     view_.PlaceReadout(box.left * perPixel, box.top * perPixel);
 }
 

@@ -20,6 +20,7 @@
 //   session.CurvesChanged({});       // "Mazání": no marker, nothing to save
 #pragma once
 
+#include "form/flight_part.h"
 #include "form/overlay_stack.h"
 #include "form/picture_description.h"
 #include "form/picture_menu.h"
@@ -91,6 +92,16 @@ public:
     void FramesChanged();
 
     const Probe &probe() const { return probe_; }
+    // The flight and the curve's sound (form/flight_part.h).
+    const FlightPart &flight() const { return flight_; }
+    // The picture's size in picture pixels.
+    std::int32_t pictureWidth() const;
+    std::int32_t pictureHeight() const;
+    // The readout's box with `text` beside the step at `step` (picture
+    // pixels), as the probe's is placed; spoken to a screen reader or not.
+    void ShowReadoutBeside(const std::string &text, CurvePoint step, bool spoken);
+    // The probe's readout again, or none without a marker.
+    void ShowProbeReadout();
     const std::vector<CurveAccount> &curves() const { return curves_; }
     // The menu's items as they would open now.
     std::vector<PictureMenuEntry> MenuEntries(bool textClipboard = true, bool pictureClipboard = true) const;
@@ -118,6 +129,7 @@ private:
     ProbeMarkerLayer marker_{probe_};
     OverlayStack overlays_;
     std::vector<PictureSessionPart *> parts_;
+    FlightPart flight_{*this, view_};
     double shownWidth_ = 0;
     bool framesWanted_ = false;
     Catalogue czech_;

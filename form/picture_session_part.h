@@ -29,6 +29,7 @@ struct PictureKey {
 };
 
 class PictureSession;
+class Probe;
 
 class PictureSessionPart {
 public:
@@ -58,6 +59,8 @@ public:
         (void)id;
         return false;
     }
+    // The probe's marker moved by a key (not by the pointer).
+    virtual void ProbeStepped(const Probe &probe) { (void)probe; }
 };
 
 } // namespace vrh

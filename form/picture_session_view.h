@@ -12,6 +12,7 @@
 #pragma once
 
 #include "form/picture_menu.h"
+#include "form/sample_buffer.h"
 #include "plot/raster.h"
 
 #include <cstdint>
@@ -19,13 +20,6 @@
 #include <vector>
 
 namespace vrh {
-
-// A stretch of sound: interleaved 16-bit samples.
-struct SampleBuffer {
-    int sampleRate;
-    int channels;
-    std::vector<std::int16_t> samples;
-};
 
 // A file the user is asked where to save: the dialog's caption, the name
 // offered, its type ("Data CSV (*.csv)") and, for a download, its media type
@@ -51,6 +45,10 @@ public:
     // Shows the box with the text and answers its size; the box's place
     // follows at once. A screen reader hears each new text, politely.
     virtual ShownSize ShowReadout(const std::string &text) = 0;
+    // The same box and text, which a screen reader is not told: the
+    // flight's readout on every frame. Where a front end cannot keep it
+    // from a screen reader, it is ShowReadout.
+    virtual ShownSize ShowReadoutQuietly(const std::string &text) { return ShowReadout(text); }
     // The box's top left corner, in shown units from the picture's corner.
     virtual void PlaceReadout(double left, double top) = 0;
     virtual void HideReadout() = 0;

@@ -116,23 +116,29 @@ Rgb Probe::MarkedColour() const
     return PenColorFor(curves()[mark_->curve].palette, curves()[mark_->curve].colourIndex);
 }
 
-std::string Probe::Readout(const Catalogue &texts) const
+std::string StepReadout(const CurveSteps &curve, const StepRow &row, std::int32_t width, std::int32_t height,
+                        const Catalogue &texts)
 {
-    if (!mark_)
-        return {};
-    const CurveSteps &curve = curves()[mark_->curve];
-    const StepRow &row = MarkedRow();
     // Translators: the probe's readout beside its marker on the picture:
     // %1$s the curve's name ("Křivka 2, zelená"), then that step's time in
     // s (%2$s), height in m (%3$s) and speed in m/s (%4$s), with a decimal
     // point; the notes say where the step lies outside the picture (above
     // its top edge, below its bottom edge, past its right edge).
-    const char *pattern = row.point.y < 0            ? texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s (nad horním okrajem obrázku)")
-                          : row.point.y >= height_ ? texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s (pod dolním okrajem obrázku)")
-                          : row.point.x >= width_  ? texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s (za pravým okrajem obrázku)")
-                                                   : texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s");
-    return FillIn(pattern, {CurveName(curve.number, curve.colourIndex, curve.palette, texts), ShownNumber(row.t), ShownNumber(row.h),
-                            ShownNumber(row.v)});
+    const char *pattern = row.point.y < 0 ? texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s (nad horním okrajem obrázku)")
+                          : row.point.y >= height
+                              ? texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s (pod dolním okrajem obrázku)")
+                          : row.point.x >= width
+                              ? texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s (za pravým okrajem obrázku)")
+                              : texts.Tr("%1$s: t = %2$s s, h = %3$s m, v = %4$s m/s");
+    return FillIn(pattern, {CurveName(curve.number, curve.colourIndex, curve.palette, texts), ShownNumber(row.t),
+                            ShownNumber(row.h), ShownNumber(row.v)});
+}
+
+std::string Probe::Readout(const Catalogue &texts) const
+{
+    if (!mark_)
+        return {};
+    return StepReadout(curves()[mark_->curve], MarkedRow(), width_, height_, texts);
 }
 
 } // namespace vrh

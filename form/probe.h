@@ -22,6 +22,13 @@
 
 namespace vrh {
 
+// A step's readout, the probe's form of it for every front end and the
+// flight's: "Křivka 2, zelená: t = 1.00 s, h = 4.98 m, v = 0.01 m/s", in the
+// red labels' two-decimal form; a step outside a picture of width x height
+// says where it is (" (nad horním okrajem obrázku)").
+std::string StepReadout(const CurveSteps &curve, const StepRow &row, std::int32_t width, std::int32_t height,
+                        const Catalogue &texts = Catalogue());
+
 class Probe {
 public:
     // What the keyboard asks for, the picture having the focus: Left and

@@ -19,6 +19,7 @@
 #include "plot/plot_surface.h"
 #include "plot/text_painter.h"
 #include "throw/frame.h"
+#include "throw/reading.h"
 
 #include <gtest/gtest.h>
 
@@ -389,7 +390,7 @@ TEST(ThroughTheCatalogue, DescriptionsAndAnnouncements)
 TEST(ThroughTheCatalogue, ProbeReadoutAndSavedData)
 {
     const std::vector<CurveAccount> curves = {
-        {0, "10", "0.008", SummarizeCurve(10, 0.008L, ComputeThrow(10), GeometryForControl(kPictureWidth, kPictureHeight),
+        {0, "10", "0.008", SummarizeCurve(*ReadReal("10"), *ReadReal("0.008"), ComputeThrow(*ReadReal("10")), GeometryForControl(kPictureWidth, kPictureHeight),
                                           kPictureWidth),
          {}}};
     Probe probe;
@@ -474,7 +475,7 @@ TEST(BuiltInCatalogues, ReferenceDescriptionsAndReadoutsInEachLanguage)
         }
         const std::vector<CurveAccount> curves = {
             {0, "10", "0.008",
-             SummarizeCurve(10, 0.008L, ComputeThrow(10), GeometryForControl(kPictureWidth, kPictureHeight),
+             SummarizeCurve(*ReadReal("10"), *ReadReal("0.008"), ComputeThrow(*ReadReal("10")), GeometryForControl(kPictureWidth, kPictureHeight),
                             kPictureWidth),
              {}}};
         Probe probe;

@@ -183,7 +183,8 @@ TEST(PictureSession, ArrowKeysMoveTheMarker)
          {Name::Left, false, false, false, true},
          true,
          "Křivka 1, černá: t = 0.81 s, h = 3.64 m, v = 0.04 m/s"},
-        {"SpaceIsNoProbeKey", {Name::Space}, false, "Křivka 1, černá: t = 0.81 s, h = 3.64 m, v = 0.04 m/s"},
+        // Space is the flight's (form/flight_part.h): it starts at the next frame.
+        {"SpaceIsTheFlightsKey", {Name::Space}, true, "Křivka 1, černá: t = 0.81 s, h = 3.64 m, v = 0.04 m/s"},
         {"OtherKeysPassOn", {Name::Other}, false, "Křivka 1, černá: t = 0.81 s, h = 3.64 m, v = 0.04 m/s"},
     };
     Fixture f;
@@ -281,21 +282,27 @@ TEST(OverlayStack, LayersComposeInOrder)
 // texts, enabled by the curves, the picture and the clipboard.
 TEST(PictureMenu, ItemsAndTheirEnabledStates)
 {
-    const std::vector<std::string> desktopTexts = {"Uložit data (CSV)…", "Uložit tabulku (XLSX)…",
+    std::vector<std::string> desktopTexts = {"Uložit data (CSV)…", "Uložit tabulku (XLSX)…",
                                                    "Uložit obrázek (PNG)…", "Kopírovat obrázek", "Kopírovat data"};
     std::vector<std::string> pageTexts = desktopTexts;
     pageTexts.push_back("Kopírovat odkaz");
+    // The flight's and the sound's, last on both.
+    for (std::vector<std::string> *texts : {&desktopTexts, &pageTexts})
+        texts->insert(texts->end(), {"Přehrát let", "Zpomaleně", "Poslechnout křivku"});
     const struct {
         const char *scenario;
         PictureMenuState state;
         std::vector<bool> enabled;
     } cases[] = {
-        {"DesktopBeforeAnyDrawing", {kOnDesktop, true, true, false, false}, {false, false, false, false, false}},
-        {"DesktopAfterAnErase", {kOnDesktop, true, true, false, true}, {false, false, true, true, false}},
-        {"DesktopWithCurves", {kOnDesktop, true, true, true, true}, {true, true, true, true, true}},
-        {"PageWithCurves", {kOnPage, true, true, true, true}, {true, true, true, true, true, true}},
-        {"PageWithoutAPictureClipboard", {kOnPage, true, false, true, true}, {true, true, true, false, true, true}},
-        {"PageWithoutAClipboard", {kOnPage, false, false, true, true}, {true, true, true, false, false, false}},
+        {"DesktopBeforeAnyDrawing", {kOnDesktop, true, true, false, false},
+         {false, false, false, false, false, false, true, false}},
+        {"DesktopAfterAnErase", {kOnDesktop, true, true, false, true}, {false, false, true, true, false, false, true, false}},
+        {"DesktopWithCurves", {kOnDesktop, true, true, true, true}, {true, true, true, true, true, true, true, true}},
+        {"PageWithCurves", {kOnPage, true, true, true, true}, {true, true, true, true, true, true, true, true, true}},
+        {"PageWithoutAPictureClipboard", {kOnPage, true, false, true, true},
+         {true, true, true, false, true, true, true, true, true}},
+        {"PageWithoutAClipboard", {kOnPage, false, false, true, true},
+         {true, true, true, false, false, false, true, true, true}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.scenario);
@@ -311,14 +318,14 @@ TEST(PictureMenu, ItemsAndTheirEnabledStates)
     }
 }
 
-// A part beside the probe: it takes Space and an item of its own,
+// A part beside the probe: it takes a key and an item of its own,
 // wants frames while it plays, and hears the curves.
 class Player : public PictureSessionPart {
 public:
     void CurvesChanged(const std::vector<CurveAccount> &curves) override { curveCount = curves.size(); }
     bool Key(const PictureKey &key) override
     {
-        if (key.name != PictureKey::Name::Space)
+        if (key.name != PictureKey::Name::Other)
             return false;
         playing = !playing;
         return true;
@@ -344,7 +351,7 @@ TEST(PictureSession, PartsTakeTheirKeysAndTheClock)
     EXPECT_EQ(player.curveCount, 0u);
     f.session.CurvesChanged(TwoCurves());
     EXPECT_EQ(player.curveCount, 2u);
-    EXPECT_TRUE(f.session.Key({PictureKey::Name::Space}));
+    EXPECT_TRUE(f.session.Key({PictureKey::Name::Other}));
     EXPECT_TRUE(f.session.FramesWanted());
     f.session.Tick(0.5);
     f.session.Tick(1.0);
@@ -363,7 +370,7 @@ TEST(PictureSession, MenuItemsAskTheFrontEnd)
     Fixture f(kOnPage);
     f.session.CurvesChanged(TwoCurves());
     f.session.MenuRequested(true, false);
-    ASSERT_EQ(f.view.menu.size(), 6u);
+    ASSERT_EQ(f.view.menu.size(), 9u);
     EXPECT_FALSE(f.view.menu[3].enabled);
     for (const PictureMenuRow &row : PictureMenuRows())
         f.session.Choose(row.id);

@@ -665,10 +665,13 @@ private slots:
         const AboutWindow about(mainWindow->scale(), mainWindow->screen()->availableGeometry());
         const QString text = about.helpText->toPlainText();
         QCOMPARE(text, QString::fromUtf8(kAboutText));
-        // Fourteen lines, the last two empty; the spaces at the lines' ends stay.
-        QCOMPARE(text.split(QLatin1Char('\n')).size(), 14);
+        // The buttons' thirteen lines and an empty one, the spaces at the
+        // lines' ends kept; then the two of how to ask for the flight and
+        // the sound, and the empty line after the last.
+        QCOMPARE(text.split(QLatin1Char('\n')).size(), 16);
         QVERIFY(text.startsWith(QStringLiteral("     Program")));
-        QVERIFY(text.endsWith(QStringLiteral("aplikace.\n\n")));
+        QVERIFY(text.contains(QStringLiteral("aplikace.\n\nLet a zvuk ")));
+        QVERIFY(text.endsWith(QStringLiteral("nepřehrává.\n")));
     }
 
     void aboutWindowShowsHelp()

@@ -123,9 +123,21 @@ void PictureSessionAdapter::FollowShownWidth()
 
 ShownSize PictureSessionAdapter::ShowReadout(const std::string &text)
 {
+    readoutSpoken_ = true;
     const QString shown = QString::fromStdString(text);
     readout_->setText(shown);
     readout_->setAccessibleName(shown);
+    readout_->adjustSize();
+    FollowShownWidth();
+    return {static_cast<double>(readout_->width()), static_cast<double>(readout_->height())};
+}
+
+ShownSize PictureSessionAdapter::ShowReadoutQuietly(const std::string &text)
+{
+    // The flight's readout on every frame: the label's text, and its
+    // accessible name left as it was, told nothing.
+    readoutSpoken_ = false;
+    readout_->setText(QString::fromStdString(text));
     readout_->adjustSize();
     FollowShownWidth();
     return {static_cast<double>(readout_->width()), static_cast<double>(readout_->height())};
@@ -136,6 +148,8 @@ void PictureSessionAdapter::PlaceReadout(double left, double top)
     readout_->move(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
     readout_->show();
     readout_->raise();
+    if (!readoutSpoken_)
+        return;
     QAccessibleEvent event(readout_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
@@ -152,15 +166,28 @@ void PictureSessionAdapter::OverlayChanged(PixelRect damage)
 
 void PictureSessionAdapter::WantFrames(bool wanted)
 {
-    if (wanted)
+    if (wanted && !frames_.isActive()) {
         frames_.start();
-    else
+        // The first frame at once (a play's first ball), not a timer's
+        // interval after the key.
+        QTimer::singleShot(0, this, [this] {
+            if (frames_.isActive())
+                session_.Tick(clock_.nsecsElapsed() * 1e-9);
+        });
+    } else if (!wanted) {
         frames_.stop();
+    }
 }
 
-// Nothing in the session plays sound yet; the desktop plays none.
-void PictureSessionAdapter::PlaySound(const SampleBuffer &) {}
-void PictureSessionAdapter::StopSound() {}
+void PictureSessionAdapter::PlaySound(const SampleBuffer &sound)
+{
+    sound_.Play(sound);
+}
+
+void PictureSessionAdapter::StopSound()
+{
+    sound_.Stop();
+}
 
 void PictureSessionAdapter::Announce(const std::string &text)
 {

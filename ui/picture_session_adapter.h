@@ -12,6 +12,7 @@
 
 #include "form/picture_session.h"
 #include "form/picture_session_view.h"
+#include "ui/sample_player.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -59,6 +60,7 @@ public:
 
     // What the session asks (form/picture_session_view.h).
     ShownSize ShowReadout(const std::string &text) override;
+    ShownSize ShowReadoutQuietly(const std::string &text) override;
     void PlaceReadout(double left, double top) override;
     void HideReadout() override;
     void OverlayChanged(PixelRect damage) override;
@@ -88,6 +90,9 @@ private:
     QMenu *menu_;
     std::vector<std::pair<PictureMenuId, QAction *>> actions_;
     QPoint menuAt_;
+    SamplePlayer sound_;
+    // Whether the readout's text is told to a screen reader.
+    bool readoutSpoken_ = true;
     QTimer frames_;
     QElapsedTimer clock_;
     PictureSession session_;

@@ -203,6 +203,13 @@ EMSCRIPTEN_KEEPALIVE void vrh_menu_choose(int id)
     }
 }
 
+// The page is idle after new curves: their steps made now, not by the
+// first pointer, play or sound on them.
+EMSCRIPTEN_KEEPALIVE void vrh_prepare_steps()
+{
+    vrh::Guarded([](vrh::PageView &view) { view.session().probe().curves(); });
+}
+
 // An animation frame, at the page's monotonic clock in seconds.
 EMSCRIPTEN_KEEPALIVE void vrh_tick(double nowSeconds)
 {

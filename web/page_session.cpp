@@ -11,8 +11,9 @@
 
 // The probe's readout (web/probe.js): shown with its text, its box's size in
 // CSS pixels back in `size`; or hidden.
-EM_JS(void, vrh_js_show_readout, (const char *text, double *size), {
-    const box = VrhProbe.showReadout(UTF8ToString(text));
+// Told to a screen reader, or not (the flight's readout on every frame).
+EM_JS(void, vrh_js_show_readout, (const char *text, int spoken, double *size), {
+    const box = VrhProbe.showReadout(UTF8ToString(text), spoken !== 0);
     HEAPF64.set([box.width, box.height], size >> 3);
 });
 EM_JS(void, vrh_js_hide_readout, (), { VrhProbe.showReadout(""); });
@@ -71,7 +72,14 @@ PageSession::PageSession(PlotSurface &surface, PictureCanvas &canvas)
 ShownSize PageSession::ShowReadout(const std::string &text)
 {
     double size[2] = {0, 0};
-    vrh_js_show_readout(text.c_str(), size);
+    vrh_js_show_readout(text.c_str(), 1, size);
+    return {size[0], size[1]};
+}
+
+ShownSize PageSession::ShowReadoutQuietly(const std::string &text)
+{
+    double size[2] = {0, 0};
+    vrh_js_show_readout(text.c_str(), 0, size);
     return {size[0], size[1]};
 }
 

@@ -26,6 +26,7 @@ public:
     PictureSession &session() { return session_; }
 
     ShownSize ShowReadout(const std::string &text) override;
+    ShownSize ShowReadoutQuietly(const std::string &text) override;
     void PlaceReadout(double left, double top) override;
     void HideReadout() override;
     void OverlayChanged(PixelRect damage) override;

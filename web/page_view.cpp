@@ -54,6 +54,10 @@ EM_JS(void, vrh_js_watch_display, (double *display), {
 // The page's address records the curves' link after "#" (none: no "#").
 EM_JS(void, vrh_js_set_link, (const char *link), { VrhProbe.setLink(UTF8ToString(link)); });
 
+// New curves: once the page is idle, their steps are made (vrh_prepare_steps),
+// so that the first probe, play or sound on them costs what later ones do.
+EM_JS(void, vrh_js_prepare_when_idle, (), { VrhProbe.prepareWhenIdle(); });
+
 // Another language: its code for <html lang>, the page's texts by element id
 // (web/page_texts.h) as JSON, and CSS over the page's layout, the room the
 // language's captions need.
@@ -160,6 +164,8 @@ void PageView::CurvesChanged(const std::vector<CurveAccount> &curves)
 {
     session_.session().CurvesChanged(curves);
     vrh_js_set_link(Link().c_str());
+    if (!curves.empty())
+        vrh_js_prepare_when_idle();
 }
 
 void PageView::Announce(const std::string &text)

@@ -28,7 +28,10 @@ const VrhProbe = (() => {
   // Shows the text (or hides the box for none) and gives the box's size.
   // A hidden box has none, and is not measured: measuring lays the page out
   // in the middle of a drawing.
-  function showReadout(text) {
+  // A text not `spoken` (the flight's on every frame) changes while the
+  // region is not live, so a screen reader is not told it.
+  function showReadout(text, spoken = true) {
+    readout.setAttribute("aria-live", spoken ? "polite" : "off");
     readout.hidden = text === "";
     if (readout.textContent !== text) readout.textContent = text;
     if (readout.hidden) return { width: 0, height: 0 };
@@ -186,14 +189,23 @@ const VrhProbe = (() => {
     if (wanted) askFrame();
   }
 
-  // Interleaved 16-bit samples played at once; the one before stops.
+  // Interleaved 16-bit samples played at once; the one before stops. The
+  // audio context, slow to make, is made silent when the picture first
+  // gets the focus or a touch, so that the first sound asked for starts as
+  // soon as later ones; the key that asks lets it sound.
   let audio = null;
   let playing = null;
+  const AudioContextKind = window.AudioContext || window.webkitAudioContext;
+  function prepareAudio() {
+    if (!audio && AudioContextKind) audio = new AudioContextKind();
+  }
+  canvas.addEventListener("focus", prepareAudio);
+  canvas.addEventListener("pointerdown", prepareAudio);
   function playSound(samples, sampleRate, channels) {
     stopSound();
-    const AudioContextKind = window.AudioContext || window.webkitAudioContext;
     if (!AudioContextKind || channels < 1) return;
-    audio = audio || new AudioContextKind();
+    prepareAudio();
+    if (audio.state === "suspended") audio.resume();
     const frames = Math.floor(samples.length / channels);
     if (frames < 1) return;
     const buffer = audio.createBuffer(channels, frames, sampleRate);
@@ -282,6 +294,18 @@ const VrhProbe = (() => {
     if (openingLink.length > 1) module.ccall("vrh_open_link", null, ["string"], [openingLink]);
   }
 
-  return { showReadout, placeReadout, showMenu, wantFrames, playSound, stopSound, setLink, downloadFile,
-    givePicture, copyText, copyLink, start };
+  // New curves' steps made once the page is idle (the module's).
+  const whenIdle = window.requestIdleCallback || ((callback) => setTimeout(callback, 1));
+  let preparing = false;
+  function prepareWhenIdle() {
+    if (preparing) return;
+    preparing = true;
+    whenIdle(() => {
+      preparing = false;
+      if (module) module._vrh_prepare_steps();
+    });
+  }
+
+  return { showReadout, placeReadout, showMenu, wantFrames, playSound, stopSound, prepareWhenIdle, setLink,
+    downloadFile, givePicture, copyText, copyLink, start };
 })();

@@ -42,6 +42,9 @@ ERASED = "Obrázek, pole i výsledky jsou smazány."
 ZERO_RESULTS = "t_v = 0.00 s, h_max = 0.00 m"
 BAD_K = "Chybně zadaný údaj k"
 FLOATING_POINT_ERROR = "Invalid floating point operation."
+FLIGHT_START = "Přehrávání letu: Křivka 1, černá."
+FLIGHT_END = "Dopad v čase 1.63 s."
+FLIGHT_STOPPED = "Přehrávání letu zastaveno."
 
 RECORD_START = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ", re.MULTILINE)
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{[^{}]*\}\s*)?$", re.DOTALL)
@@ -342,6 +345,39 @@ class DesktopTest(unittest.TestCase):
         Pupil(self, "text", True, ["return", f"notification {RESULTS}. {REFERENCE}"]).walk()
 
 
+class DesktopFlightTest(unittest.TestCase):
+    """The flight played from the keyboard: the start and the landing are
+    told, no frame of it is."""
+    maxDiff = None
+
+    def setUp(self):
+        self.out = open(WORK / "desktop-flight.out", "w")
+        reader.begin()
+        self.program = subprocess.Popen([os.environ["VRH_PROGRAM"], "v0=10&k=0.008"], stdout=self.out,
+                                        stderr=subprocess.STDOUT)
+
+    def tearDown(self):
+        self.program.terminate()
+        try:
+            self.program.wait(10)
+        except subprocess.TimeoutExpired:
+            self.program.kill()
+            self.program.wait()
+        self.out.close()
+
+    def test_a_pupil_hears_the_flight(self):
+        reader.expect(["Zadejte v0 text"], "the program's start")
+        reader.settle()
+        pupil = Pupil(self, "text", True)
+        pupil.move_to(PICTURE_NAME)
+        heard = pupil.press("space", "the flight", [FLIGHT_START, FLIGHT_END])
+        pupil.said_once(heard, FLIGHT_START, "the flight")
+        pupil.said_once(heard, FLIGHT_END, "the flight")
+        self.assertFalse(any("t = " in utterance for utterance in heard),
+                         f"a frame of the flight was spoken: {joined(heard)}")
+        heard = pupil.press("Escape", "the flight dismissed", [FLIGHT_STOPPED])
+
+
 class PageTest:
     """The walk on the page in one browser; a subclass says how to start it."""
     maxDiff = None
@@ -357,7 +393,9 @@ class PageTest:
         self.home.mkdir()
         self.out = open(self.home / "browser.out", "w")
         reader.begin()
-        self.browser = subprocess.Popen(self.command(self.server.url), stdout=self.out, stderr=subprocess.STDOUT,
+        # The flight's walk opens the page on the reference curve's link.
+        url = self.server.url + ("#v0=10&k=0.008" if self._testMethodName == "test_a_pupil_hears_the_flight" else "")
+        self.browser = subprocess.Popen(self.command(url), stdout=self.out, stderr=subprocess.STDOUT,
                                         env=dict(os.environ, HOME=str(self.home)))
 
     def tearDown(self):
@@ -376,6 +414,18 @@ class PageTest:
         reader.expect(["10", "selected"], "the page's start")
         reader.settle()
         Pupil(self, self.field_role, False).walk()
+
+    def test_a_pupil_hears_the_flight(self):
+        # The start and the landing from the page's live region, no frame.
+        reader.expect(["10", "selected"], "the page's start")
+        reader.settle()
+        pupil = Pupil(self, self.field_role, False)
+        pupil.move_to(PICTURE_NAME)
+        heard = pupil.press("space", "the flight", [FLIGHT_START, FLIGHT_END])
+        pupil.said_once(heard, FLIGHT_START, "the flight")
+        pupil.said_once(heard, FLIGHT_END, "the flight")
+        self.assertFalse(any("t = " in utterance for utterance in heard),
+                         f"a frame of the flight was spoken: {joined(heard)}")
 
 
 class EnglishPageTest(PageTest):

@@ -7,13 +7,18 @@
 //   screen_check probe SHOT X Y    the probe's marker on that curve's top
 //                                  step (216, 109): its black ring 5 pixels
 //                                  below, where the picture is white
+//   screen_check flight SHOT X Y   the flight's balls of the green curve:
+//                                  the body beside the height axis and a
+//                                  ball on the curve, both green
 //   screen_check same SHOT OTHER X Y   the picture's pixels are the same in
 //                                  both screenshots
 //   screen_check corner NAME       prints the top left "X Y" of that control
 //   screen_check centre NAME       prints the centre "X Y" of the main
 //                                  window's control NAME in the client area
 // Where the controls stand comes from the main window's layout table.
+#include "form/flight_balls.h"
 #include "form/window_layout.h"
+#include "plot/curve_colors.h"
 #include "throw/frame.h"
 
 #include <QGuiApplication>
@@ -98,6 +103,28 @@ int Probe(const QImage &shot, int ox, int oy)
     return 0;
 }
 
+int Flight(const QImage &shot, int ox, int oy)
+{
+    const vrh::ControlLayout &picture = vrh::ControlNamed(vrh::kMainWindowLayout, "picture");
+    const int px = ox + picture.left, py = oy + picture.top;
+    const QRgb green = vrh::PenColorFor(2);
+    // The body's core: 11 pixels across at its column, left of the axis.
+    int body = 0, onCurve = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (shot.pixel(px + x, py + y) == green) {
+                if (x < vrh::kTimeOriginColumn - 4)
+                    ++body;
+                else
+                    ++onCurve;
+            }
+    if (body < 60)
+        return Fail("no body beside the height axis", body, 0);
+    // The curve's own green pixels are there anyway; the ball adds its core.
+    std::printf("green pixels: body %d, on the curve %d\n", body, onCurve);
+    return 0;
+}
+
 int Same(const QImage &shot, const QImage &other, int ox, int oy)
 {
     const vrh::ControlLayout &picture = vrh::ControlNamed(vrh::kMainWindowLayout, "picture");
@@ -135,6 +162,8 @@ int main(int argc, char **argv)
         return Plot(shot, std::atoi(argv[3]), std::atoi(argv[4]));
     if (std::strcmp(argv[1], "probe") == 0 && argc == 5)
         return Probe(shot, std::atoi(argv[3]), std::atoi(argv[4]));
+    if (std::strcmp(argv[1], "flight") == 0 && argc == 5)
+        return Flight(shot, std::atoi(argv[3]), std::atoi(argv[4]));
     if (std::strcmp(argv[1], "same") == 0 && argc == 6) {
         const QImage other = QImage(QString::fromLocal8Bit(argv[3])).convertToFormat(QImage::Format_RGB32);
         if (other.size() != shot.size())

@@ -28,6 +28,12 @@ The clocks:
            more task); the peer, a bare canvas page of the same device
            size that redraws three curves of one point per column and a
            marker on every move.
+  flight   Space on the focused picture with three curves shown: the key's
+           input event (sent through DevTools as a real keyboard) to the
+           end of the frame that shows the flight's balls, and during the
+           play the share of animation frames later than 25 ms after the
+           one before; the peer, a bare page that moves a ball over a
+           still picture on a canvas of its own, started by the same key.
   resize   a change of the viewport's size with three curves shown: the
            resize event to the end of the frame that shows the picture
            drawn again; the peer, a later click at the same size, and
@@ -38,8 +44,8 @@ The ratios are those of the medians. Afterwards the desktop's sweep of
 extreme inputs, later clicks at 3840 x 2160 and 1x, and the size of the
 whole site.
 
-Usage: /usr/bin/python3 tests/web/bench_web.py [SITE_DIR] [--pointer]   (default build/web/site;
-       --pointer: the pointer's figures alone)"""
+Usage: /usr/bin/python3 tests/web/bench_web.py [SITE_DIR] [--pointer] [--flight]   (default build/web/site;
+       --pointer, --flight: those figures alone)"""
 
 import functools
 import gzip
@@ -56,7 +62,8 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 POINTER_ONLY = "--pointer" in sys.argv[1:]
-ARGUMENTS = [a for a in sys.argv[1:] if a != "--pointer"]
+FLIGHT_ONLY = "--flight" in sys.argv[1:]
+ARGUMENTS = [a for a in sys.argv[1:] if a not in ("--pointer", "--flight")]
 if ARGUMENTS:
     os.environ["VRH_SITE"] = ARGUMENTS[0]
 
@@ -72,6 +79,10 @@ BARE_CLICKS = 15
 RESIZES = 10
 POINTER_MOVES = 40   # timed moves of the pointer, per page and size
 POINTER_WARM = 5     # moves before them, not timed
+FLIGHTS = 6          # plays per page and size, the first apart
+FLIGHT_WATCHED = 1.5 # seconds of each play whose frames are timed
+LATE_FRAME = 25      # ms after the frame before
+SOUNDS = 6           # H pressed per page, the first apart
 SWEEP_CLICKS = 5
 # A pupil types the two numbers before the first click: the page may use
 # that time. Far less than typing takes.
@@ -116,6 +127,25 @@ addEventListener('resize', (event) => vrhBenchPainted({ start: event.timeStamp }
 addEventListener('pointermove', (event) => {
   if (event.isTrusted) vrhBenchPainted({ start: event.timeStamp, handled: performance.now() }, vrhBench.moves);
 });
+vrhBench.keys = [];
+vrhBench.sounds = [];
+if (window.AudioBufferSourceNode) {
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...rest) {
+    vrhBench.sounds.push(performance.now());
+    return start.apply(this, rest);
+  };
+}
+addEventListener('keydown', (event) => {
+  if (event.isTrusted) vrhBenchPainted({ start: event.timeStamp, key: event.key }, vrhBench.keys);
+});
+// The animation frames' times for `seconds` from now, into vrhBench.frames.
+vrhBench.watchFrames = (seconds) => {
+  vrhBench.frames = [];
+  const end = performance.now() + seconds * 1000;
+  const frame = (t) => { vrhBench.frames.push(t); if (t < end) requestAnimationFrame(frame); };
+  requestAnimationFrame(frame);
+};
 """
 
 # The bare canvas page: a button and a canvas of the given device and CSS
@@ -187,6 +217,65 @@ document.documentElement.dataset.ready = 'true';
 """
 
 
+# The bare flight page: a picture canvas with three curves drawn once, and
+# above it an overlay canvas of the same device size; Space (on the focused
+# picture) starts a ball along the highest curve and a body beside the
+# height axis, moved each animation frame for two seconds, each frame
+# clearing the boxes of the frame before.
+BARE_FLIGHT_PAGE = """<!doctype html>
+<html lang="cs"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<title>flight</title><style>body { margin: 0; } div { position: relative; }
+canvas { display: block; } #overlay { position: absolute; left: 0; top: 0; pointer-events: none; }</style></head>
+<body><div><canvas id="picture" tabindex="0"></canvas><canvas id="overlay"></canvas></div>
+<script>
+const q = new URLSearchParams(location.search);
+const picture = document.getElementById('picture'), overlay = document.getElementById('overlay');
+const columns = +q.get('columns'), rows = +q.get('rows');
+for (const c of [picture, overlay]) {
+  c.width = +q.get('width'); c.height = +q.get('height');
+  c.style.width = q.get('cssWidth') + 'px'; c.style.height = q.get('cssHeight') + 'px';
+}
+const s = picture.width / columns;
+const curve = (i, t) => (rows - 1) * (1 - (4 - i) * t * (1 - t));
+const g = picture.getContext('2d');
+g.fillStyle = '#ffffff'; g.fillRect(0, 0, picture.width, picture.height);
+g.lineWidth = 3 * s; g.lineJoin = 'round'; g.lineCap = 'round';
+['#000000', '#008000', '#ffff00'].forEach((colour, i) => {
+  g.strokeStyle = colour; g.beginPath();
+  for (let x = 0; x < columns; x++) {
+    const y = curve(i, x / (columns - 1));
+    if (x === 0) g.moveTo(x * s, y * s); else g.lineTo(x * s, y * s);
+  }
+  g.stroke();
+});
+const o = overlay.getContext('2d');
+let start = null, boxes = [];
+function ball(x, y) {
+  [[7.5, '#ffffff'], [6.5, '#000000'], [5.5, '#ffff00']].forEach(([r, colour]) => {
+    o.fillStyle = colour; o.beginPath(); o.arc(x, y, r * s, 0, 2 * Math.PI); o.fill();
+  });
+  boxes.push([x - 8 * s, y - 8 * s, 16 * s, 16 * s]);
+}
+function frame(now) {
+  if (start === null) start = now;
+  const t = Math.min(1, (now - start) / 2000);
+  for (const b of boxes) o.clearRect(...b);
+  boxes = [];
+  const x = 40 + t * (columns - 141), y = curve(0, t);
+  ball(24 * s, y * s);
+  ball(x * s, y * s);
+  if (t < 1) requestAnimationFrame(frame); else start = null;
+}
+picture.addEventListener('keydown', (event) => {
+  if (event.key !== ' ') return;
+  event.preventDefault();
+  if (start === null) requestAnimationFrame(frame);
+});
+document.documentElement.dataset.ready = 'true';
+</script></body></html>
+"""
+
+
 class CachingHandler(http.server.SimpleHTTPRequestHandler):
     """Files that the browser may keep for an hour, as a school's server
     would send them; no log."""
@@ -229,6 +318,7 @@ class PeerPages:
         widgets = re.sub(r"<script\b[^>]*>.*?</script>\s*", "", page, flags=re.DOTALL)
         (self.folder / "widgets.html").write_text(widgets, encoding="utf-8")
         (self.folder / "canvas.html").write_text(BARE_CANVAS_PAGE, encoding="utf-8")
+        (self.folder / "flight.html").write_text(BARE_FLIGHT_PAGE, encoding="utf-8")
 
     def remove(self):
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -439,6 +529,62 @@ class Bench:
                 handled.append(record["handled"] - record["start"])
         return times, handled
 
+    def key(self, key, code, keycode):
+        for kind in ("keyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": key, "code": code, "windowsVirtualKeyCode": keycode,
+                **({"text": key} if kind == "keyDown" and len(key) == 1 else {})})
+
+    def flights(self, url=None, canvas=None):
+        """Space on the focused picture, FLIGHTS times, each play watched
+        for FLIGHT_WATCHED s and then stopped (Escape; the bare page's ends
+        by itself): the key's input event to its painted frame (ms), and
+        the intervals between the animation frames during the plays (ms).
+        Our page with three curves, or (canvas given) the bare flight page
+        of that size."""
+        if canvas is None:
+            self.open_page(url)
+            self.browser.run_steps(THREE_CURVES)
+        else:
+            query = "&".join(f"{k}={v}" for k, v in
+                             dict(canvas, columns=PICTURE_WIDTH, rows=PICTURE_HEIGHT).items())
+            self.browser.open(self.peer_server.url(f"flight.html?{query}"))
+        self.js("document.getElementById('picture').focus();")
+        starts, intervals = [], []
+        for _ in range(FLIGHTS):
+            self.next_frame()
+            seen = self.js("return vrhBench.keys.length;")
+            self.js("vrhBench.watchFrames(arguments[0]);", FLIGHT_WATCHED)
+            self.key(" ", "Space", 32)
+            record = self.records("keys", seen + 1)[seen]
+            starts.append(record["painted"] - record["start"])
+            time.sleep(FLIGHT_WATCHED + 0.3)
+            frames = self.js("return vrhBench.frames;")
+            intervals += [b - a for a, b in zip(frames, frames[1:])]
+            if canvas is None:
+                self.key("Escape", "Escape", 27)
+            else:
+                time.sleep(0.6)
+        return starts, intervals
+
+    def sounds(self, url):
+        """H on the focused picture of a page just loaded with three curves,
+        SOUNDS times, each after the sound before was stopped: the key's
+        input event to the sound's start at Web Audio (ms)."""
+        self.open_page(url)
+        self.browser.run_steps(THREE_CURVES)
+        self.js("document.getElementById('picture').focus();")
+        times = []
+        for i in range(SOUNDS):
+            self.next_frame()
+            seen = self.js("return vrhBench.keys.length;")
+            self.key("h", "KeyH", 72)
+            key = self.records("keys", seen + 1)[seen]
+            started = self.records("sounds", i + 1)[i]
+            times.append(started - key["start"])
+            self.key("Escape", "Escape", 27)
+        return times
+
     def canvas_now(self):
         """The picture's canvas's device and CSS size on the page shown."""
         return self.js("const c = document.getElementById('picture'); const r = c.getBoundingClientRect();"
@@ -492,6 +638,34 @@ def pointer_figures(bench, page_url, rate):
     bench.screen(*SIZES[0])
 
 
+def late_share(intervals):
+    return 100 * sum(1 for i in intervals if i > LATE_FRAME) / max(len(intervals), 1)
+
+
+def flight_figures(bench, page_url, rate):
+    print("Space plays the flight with three curves shown, input event to the end of the frame with the balls:")
+    for size in SIZES:
+        bench.screen(*size)
+        starts, intervals = bench.flights(page_url)
+        canvas = bench.canvas_now()
+        bare, bare_intervals = bench.flights(canvas=canvas)
+        print(f" {size[0]} x {size[1]}, canvas {canvas['width']} x {canvas['height']}; the first play "
+              f"{starts[0]:.1f} ms, later ones {median(starts[1:]):.1f} ms; p90 {p90(starts):.1f} / bare "
+              f"{p90(bare):.1f} ms")
+        print(ratio_line("the flight's first frame", starts, "bare page, a ball over a still picture", bare,
+                         1.2 if size == SIZES[1] else None))
+        share, bare_share = late_share(intervals), late_share(bare_intervals)
+        verdict = (f"   goal <= bare + 2: {'met' if share <= bare_share + 2 else 'MISSED'}"
+                   if size == SIZES[1] and rate == 4 else "")
+        print(f"  frames later than {LATE_FRAME} ms during the play: {share:.1f} % of {len(intervals)}, "
+              f"bare page {bare_share:.1f} % of {len(bare_intervals)}; median frame {median(intervals):.1f} / "
+              f"{median(bare_intervals):.1f} ms{verdict}")
+    bench.screen(*SIZES[0])
+    sounds = bench.sounds(page_url)
+    print(f"  H, input event to the sound's start at Web Audio: the first {sounds[0]:.1f} ms, later ones "
+          f"{median(sounds[1:]):.1f} ms (median)")
+
+
 def main():
     site = site_dir()
     bench = Bench(site)
@@ -501,11 +675,14 @@ def main():
     file_widgets = (bench.peers.folder / "widgets.html").as_uri()
     try:
         bench.screen(*SIZES[0])
-        if POINTER_ONLY:
+        if POINTER_ONLY or FLIGHT_ONLY:
             for rate in RATES:
                 bench.throttle(rate)
                 print(f"\n== {rate}x CPU (a fixed script: {bench.calibration():.0f} ms) ==")
-                pointer_figures(bench, page_url, rate)
+                if POINTER_ONLY:
+                    pointer_figures(bench, page_url, rate)
+                if FLIGHT_ONLY:
+                    flight_figures(bench, page_url, rate)
             return
         bench.with_service_worker()
         for rate in RATES:
@@ -541,6 +718,7 @@ def main():
                              later_at[SIZES[0]], 1.5))
             print(ratio_line("the same", resized, "same-widgets page, the same", widgets_resized))
             pointer_figures(bench, page_url, rate)
+            flight_figures(bench, page_url, rate)
 
         bench.throttle(1)
         bench.screen(*SIZES[1])

@@ -26,7 +26,7 @@ node_dir=$(dirname "$artefacts")/node
 export VRH_SITE=$site VRH_DESKTOP_PICTURE=$tool VRH_ENGINE=$engine VRH_ARTEFACTS=$artefacts VRH_NODE_DIR=$node_dir
 export QT_QPA_PLATFORM=offscreen PUPPETEER_SKIP_DOWNLOAD=1
 if [ $# -eq 0 ]; then
-  set -- test_engines test_probe test_projector
+  set -- test_engines test_probe test_projector test_flight
 fi
 # Debian's python3, where python3-selenium is installed.
 exec /usr/bin/python3 -m unittest -v "$@"

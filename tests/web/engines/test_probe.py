@@ -195,9 +195,11 @@ class ProbeOnThePage(unittest.TestCase):
         self.open()
         self.page.run(CATCH_DOWNLOADS)
         items = self.page.run(OPEN_MENU)
+        # (The flight's and the sound's plain items after them; "Zpomaleně"
+        # is a checkbox item, test_flight.py.)
         self.assertEqual([text for text, _ in items], ["Uložit data (CSV)…", "Uložit tabulku (XLSX)…",
                                                        "Uložit obrázek (PNG)…", "Kopírovat obrázek", "Kopírovat data",
-                                                       "Kopírovat odkaz"])
+                                                       "Kopírovat odkaz", "Přehrát let", "Poslechnout křivku"])
         self.assertEqual([enabled for _, enabled in items[:3]], [False, False, False], "nothing to save yet")
         self.assertTrue(self.page.run(
             "const m = document.querySelector('#picture-menu');"
