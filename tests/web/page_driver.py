@@ -84,10 +84,11 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class SiteServer:
-    """The site over http on 127.0.0.1, on a free port, in a thread."""
+    """The site over http on 127.0.0.1, on a free port, in a thread; `handler`
+    is a QuietHandler of a server's own ways."""
 
-    def __init__(self, directory):
-        handler = functools.partial(QuietHandler, directory=str(directory))
+    def __init__(self, directory, handler=QuietHandler):
+        handler = functools.partial(handler, directory=str(directory))
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
