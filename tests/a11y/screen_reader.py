@@ -475,7 +475,7 @@ class EnglishPageTest(PageTest):
         super().setUp()
 
     def command(self, url):
-        return super().command(url + "#lang=en")
+        return super().command(url + ("&" if "#" in url else "#") + "lang=en")
 
     def test_a_pupil_hears_the_page(self):
         reader.expect(["Enter v0", "10", "selected"], "the English page's start")
@@ -488,6 +488,15 @@ class EnglishPageTest(PageTest):
         asked = languages_told(start)
         self.assertIn("en", asked, f"the languages Orca was told: {asked}")
         self.assertNotIn("cs", asked)
+
+    def test_a_pupil_hears_the_flight(self):
+        # The flight's announcements in English.
+        reader.expect(["Enter v0", "10", "selected"], "the English page's start")
+        reader.settle()
+        pupil = Pupil(self, self.field_role, False)
+        pupil.move_to("Graph of height against time")
+        heard = pupil.press("space", "the flight", ["Playing the flight: Curve 1, black.", "Landing at 1.63 s."])
+        pupil.said_once(heard, "Landing at 1.63 s.", "the flight")
 
 
 class FirefoxTest(PageTest, unittest.TestCase):
