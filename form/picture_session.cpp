@@ -136,7 +136,7 @@ std::string PictureSession::DataFile() const
 
 std::string PictureSession::WorkbookFile() const
 {
-    return CurvesWorkbook(curves_, surface_.controlWidth(), surface_.controlHeight());
+    return CurvesWorkbook(curves_, surface_.controlWidth(), surface_.controlHeight(), texts());
 }
 
 void PictureSession::Choose(PictureMenuId id)

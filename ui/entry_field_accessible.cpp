@@ -3,6 +3,8 @@
 
 #include "ui/entry_field.h"
 
+#include <QLocale>
+
 namespace vrh {
 
 EntryFieldAccessible::EntryFieldAccessible(EntryField *field)
@@ -67,7 +69,9 @@ QString EntryFieldAccessible::attributes(int offset, int *startOffset, int *endO
     Q_UNUSED(offset);
     *startOffset = 0;
     *endOffset = characterCount();
-    return QString();
+    // The one text attribute through which Qt 6.4's bridge can tell a
+    // screen reader the language (it answers no object's Locale).
+    return QStringLiteral("language:") + field()->locale().bcp47Name();
 }
 
 QRect EntryFieldAccessible::characterRect(int offset) const

@@ -4,8 +4,10 @@
 // run, drops the last character ("10" is read as "1").
 //
 // Example: the v0 field holding "10", all selected, on entering it: name
-// "Zadejte v0", text "10", one selection 0-2, one run of attributes 0-2; Orca
-// says "Zadejte v0 text. 10 selected."
+// "Zadejte v0", text "10", one selection 0-2, one run of attributes 0-2
+// ("language:cs", the field's locale, by which a screen reader may choose
+// its voice; "language:en" in English); Orca says "Zadejte v0 text. 10
+// selected."
 #pragma once
 
 #include <QAccessibleWidget>
@@ -25,7 +27,8 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
 
-    // The text: all of it one run, with no attributes of its own.
+    // The text: all of it one run, whose one attribute is the field's
+    // language (its locale's BCP 47 name).
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
