@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The rows of the curves shown, from their inputs as typed.
 #include "form/curve_steps.h"
 

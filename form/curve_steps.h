@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The steps of a curve shown, as numbers: the very rows that vrh-data lists
 // for its inputs (throw/curve_data.h), made once for the probe on the picture
 // and for the data saved from it.

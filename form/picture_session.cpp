@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture's session: input to the probe and the parts, the overlays'
 // damage and the readout's place to the view, the menu's items and deeds.
 #include "form/picture_session.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The catalogues and the program's texts through them: the lookup, the
 // plural rules, the built-in catalogues against their headers and msgids,
 // and every text of the form, the picture and vrh-data in a test language

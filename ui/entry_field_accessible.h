@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // What a screen reader reads of an entry field: its name, its whole text, its
 // selection and its caret. Qt 6.4's own interface for line edits reports each
 // character as a text run of length 0, and Orca, which reads a field run by

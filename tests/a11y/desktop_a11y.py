@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The desktop program through AT-SPI, the way Orca reads it: the picture's
 accessible description after drawings, an erase and an error, the red
 result labels' accessible names, and what a review of the window finds (the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """What Orca says while a pupil uses the program with the keyboard alone:
 the desktop program, and the web page in Firefox ESR and in Chromium.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The page's languages in headless Chromium: Czech until one is chosen,
 lang=CODE in the link shows that language (its texts, <html lang>, the
 picture's description) beside the link's curves, the "Jazyk" menu switches
