@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The page in Debian's headless Chromium, for the page's tests, the engine
 tests' Chromium and the page's benchmark: the one way they start Chromium
 (chromium_driver), a local web server for the site, a fresh browser profile,
@@ -84,10 +86,11 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class SiteServer:
-    """The site over http on 127.0.0.1, on a free port, in a thread."""
+    """The site over http on 127.0.0.1, on a free port, in a thread; `handler`
+    is a QuietHandler of a server's own ways."""
 
-    def __init__(self, directory):
-        handler = functools.partial(QuietHandler, directory=str(directory))
+    def __init__(self, directory, handler=QuietHandler):
+        handler = functools.partial(handler, directory=str(directory))
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()

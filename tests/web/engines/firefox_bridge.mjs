@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Debian's firefox-esr, headless, driven over WebDriver BiDi by puppeteer-core,
 // for the Python harness (engines.py): one request per line on standard
 // input, one answer per line on standard output, both JSON.
@@ -39,6 +41,15 @@ async function elementAt(selector, index) {
   return elements[index];
 }
 
+// The promise, or a rejection once `seconds` have passed.
+function withinSeconds(seconds, promise) {
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`no answer in ${seconds} s`)), seconds * 1000);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
 const operations = {
   // `prefs`: further preferences (a system's high contrast, for instance).
   async launch({ width, height, scale, touch, prefs }) {
@@ -64,8 +75,21 @@ const operations = {
     await page.setViewport({ width: Math.round(width / factor), height: Math.round(height / factor),
                              deviceScaleFactor: deviceScaleFactor * factor });
   },
+  // A navigation that failed may still be pending in the browser: it is
+  // ended by a page that the browser answers itself, so that the next case
+  // starts from a settled page; what the page was (its address, its state,
+  // its service worker's) goes with the error.
   async open({ url }) {
-    await page.goto(url);
+    try {
+      await page.goto(url);
+    } catch (error) {
+      const state = await withinSeconds(5, page.evaluate(() => ({
+        address: location.href, readyState: document.readyState,
+        worker: navigator.serviceWorker?.controller?.state ?? null,
+      }))).catch((reason) => String(reason));
+      await withinSeconds(10, page.goto("about:blank")).catch(() => {});
+      throw new Error(`${error.message} (the page then: ${JSON.stringify(state)})`, { cause: error });
+    }
   },
   async run({ script, args }) {
     return page.evaluate((body, values) => new Function(body).apply(null, values), script, args);

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The cases of cases.json in one browser engine (VRH_ENGINE: chromium, firefox
 or webkit), over http from 127.0.0.1: on each screen of a case, the steps'
 messages and red labels are the desktop's (tests/web/desktop_picture runs the
@@ -12,14 +14,19 @@ VRH_ARTEFACTS set."""
 import json
 import os
 import pathlib
+import re
+import shutil
 import struct
 import sys
+import tempfile
+import time
 import unittest
+import urllib.parse
 
 import engines
 
 sys.path.insert(0, str(engines.HERE.parent))
-from page_driver import SiteServer, desktop_picture, picture_size, site_dir  # noqa: E402
+from page_driver import QuietHandler, SiteServer, desktop_picture, picture_size, site_dir  # noqa: E402
 
 ENGINE = os.environ.get("VRH_ENGINE", "chromium")
 ARTEFACTS = pathlib.Path(os.environ.get("VRH_ARTEFACTS", "build/engines-artefacts")) / ENGINE
@@ -300,6 +307,80 @@ class EngineCases(unittest.TestCase):
         facts = page.run(TEXT_WINDOWS)
         self.assertEqual(facts["ink"], [True] * len(facts["ink"]), "a text without ink")
         self.assertEqual(facts["unlike"], [], f"{facts['count']} pixels unlike the whole text's")
+
+
+class FolderSentOn(QuietHandler):
+    """A school's server that answers the folder's address by sending it on
+    to index.html."""
+
+    def do_GET(self):
+        address = urllib.parse.urlsplit(self.path)
+        if address.path != "/":
+            return super().do_GET()
+        self.send_response(302)
+        self.send_header("Location", "index.html" + (f"?{address.query}" if address.query else ""))
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+        return None
+
+
+class Serving(unittest.TestCase):
+    """Visits again, answered by the page's service worker, on the servers a
+    school may have: the page opens at the folder's address and computes."""
+
+    def test_visits_again(self):
+        for server_name, handler in [("the folder's address answered with index.html", QuietHandler),
+                                     ("the folder's address sent on to index.html", FolderSentOn)]:
+            with self.subTest(server_name):
+                server = SiteServer(site_dir(), handler)
+                self.addCleanup(server.stop)
+                url = f"http://127.0.0.1:{server.httpd.server_address[1]}/"
+                page = engines.launch(ENGINE, engines.TABLE["screens"]["projector-1920x1080"])
+                self.addCleanup(page.close)
+                page.open(url)
+                if not page.run("return 'serviceWorker' in navigator;"):
+                    self.skipTest(f"{ENGINE} has no service workers here")
+                page.wait_for("return Boolean(navigator.serviceWorker.controller);", "the service worker to answer")
+                case = next(c for c in engines.TABLE["cases"] if c["name"] == "reference results")
+                for query in ["", "?scale=1"]:
+                    page.open(url + query)
+                    self.assertIs(page.run("return Boolean(navigator.serviceWorker.controller);"), True, query)
+                    self.assertEqual(page.do_steps(case["steps"]), case["messages"], query)
+                    for label, text in case["results"].items():
+                        self.assertEqual(page.text(label), text, f"{query} {label}")
+
+    def test_a_new_build_replaces_the_old_one(self):
+        # The old build's files were put on the server long ago, so the
+        # browser's HTTP cache keeps them for days without asking; the new
+        # build changes the page's script and the worker's version.
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="vrh-engines-site-"))
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        site = folder / "site"
+        shutil.copytree(site_dir(), site)
+        long_ago = time.time() - 100 * 86400
+        for path in site.rglob("*"):
+            os.utime(path, (long_ago, long_ago))
+        server = SiteServer(site)
+        self.addCleanup(server.stop)
+        url = f"http://127.0.0.1:{server.httpd.server_address[1]}/"
+        page = engines.launch(ENGINE, engines.TABLE["screens"]["projector-1920x1080"])
+        self.addCleanup(page.close)
+        page.open(url)
+        if not page.run("return 'serviceWorker' in navigator;"):
+            self.skipTest(f"{ENGINE} has no service workers here")
+        page.wait_for("return Boolean(navigator.serviceWorker.controller);", "the service worker to answer")
+
+        script = site / "app.js"
+        script.write_text(script.read_text(encoding="utf-8") + "\nwindow.vrhNewBuild = true;\n", encoding="utf-8")
+        worker = site / "sw.js"
+        stamped, count = re.subn(r'"[0-9a-f]{16}"', '"0123456789abcdef"', worker.read_text(encoding="utf-8"), count=1)
+        self.assertEqual(count, 1, "the worker's version")
+        worker.write_text(stamped, encoding="utf-8")
+        page.open(url)
+        page.wait_for("return caches.keys().then(k => k.join() === 'vrh-0123456789abcdef');",
+                      "the new build's worker to replace the old one")
+        page.open(url)
+        self.assertIs(page.run("return window.vrhNewBuild === true;"), True, "the page is still the old build's")
 
 
 for _name in engines.TABLE["screens"]:
