@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Speed of the portable extended arithmetic (numbers/soft_extended): each
 // operation on independent operands of the throw's usual sizes (1e-3..1e3),
 // each one as a chain where every result feeds the next operation, and a

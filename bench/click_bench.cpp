@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // "Kreslení" from the click to the picture, on the real main window, for
 // every input of the extreme-input sweep that draws. Two figures:
 //   ClickToPaint   the action and the image control's repaint, called

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The first "Kreslení" of the program against later ones, under Xvfb: each
 # round starts the program afresh (bench/first_click_probe.cpp), waits until
 # its window is painted and a pupil would have typed, and times the first

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The program exactly as it starts, with a probe that, once the main window
 // has been painted, brings the mouse over "Kreslení", and once a pupil
 // would have typed the two numbers, clicks

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Linked into the start-up probes: when the application object exists, it
 // watches for the first paint of any window. Once that paint has been
 // flushed and the display server has answered a request sent after it (so

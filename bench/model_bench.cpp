@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Speed of the throw model: one drawing's reading, results and texts, the
 // stepping of the reference curves, and the worst inputs the program bounds.
 // Built once per arithmetic path (model_bench on the build's path, and on x86

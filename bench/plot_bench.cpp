@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Speed of one whole drawing on the real raster, texts painted by the
 // desktop's Qt text painter: the reference rows and the worst inputs that the
 // drawing bounds; and at the render scale of a whole screen, three piled

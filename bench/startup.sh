@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # Start-up to the first painted window under Xvfb, the program against two
 # yardsticks: a window with the same kinds of widgets as the program
 # (startup_widgets: the goal is at most 1.05 times its time and memory) and a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The yardstick: a bare Qt 6 Widgets window, started the same way.
 #include "form/window_layout.h"
 

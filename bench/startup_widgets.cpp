@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The fair yardstick for the program's start: a plain Qt 6 Widgets window
 // with the main window's kinds and numbers of widgets (a menu bar with one
 // item, a scrolled client area, fourteen labels, two line edits, four push

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # Sourced by the benchmark scripts: starts Xvfb on a free display
 # (tests/xvfb_display.sh), exports DISPLAY for the xcb platform, and stops
 # it (and removes $work) on exit. Leaves $work, a scratch folder, for the

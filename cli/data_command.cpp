@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // vrh-data: argument parsing, messages and exit statuses; the blocks
 // themselves are the throw model's (throw/curve_data.h), the same bytes on every
 // processor and with either arithmetic path.

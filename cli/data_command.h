@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // vrh-data: the numbers behind one drawing, as CSV for teachers and
 // spreadsheets. Built on the throw model alone; like the model it lives in the
 // namespace of its arithmetic path, so both paths can be linked side by side.

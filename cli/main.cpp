@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // vrh-data: the numbers behind one drawing of the throw, as CSV, its help and
 // messages in the language of the environment, as gettext's tools take it.
 #include "cli/data_command.h"

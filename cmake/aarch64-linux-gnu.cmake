@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # Cross-building for 64-bit ARM with Debian's g++-aarch64-linux-gnu; the
 # results run under qemu (the emulator below). Meant for the Qt-free
 # build: -DVRH_WITH_QT=OFF.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # Cross-building for 32-bit ARM (ARMv7, hard float) with Debian's
 # g++-arm-linux-gnueabihf; the results run
 # under qemu (the emulator below). Meant for the Qt-free build:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The rows of the curves shown, from their inputs as typed.
 #include "form/curve_steps.h"
 
@@ -12,13 +14,13 @@
 namespace vrh {
 
 std::vector<CurveSteps> StepsOfCurves(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
-                                      std::int32_t pictureHeight)
+                                      std::int32_t pictureHeight, const Catalogue &texts)
 {
     std::vector<CurveSteps> all;
     all.reserve(curves.size());
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const CurveAccount &c = curves[i];
-        CurveSteps steps{i + 1, c.colourIndex, c.v0Text, c.kText, {}, 0, {}, c.palette};
+        CurveSteps steps{i + 1, c.colourIndex, c.v0Text, c.kText, {}, 0, {}, {}, c.palette};
         const std::optional<Real> v0 = ReadReal(c.v0Text);
         const std::optional<Real> k = ReadReal(c.kText);
         if (v0 && k) {
@@ -31,7 +33,8 @@ std::vector<CurveSteps> StepsOfCurves(const std::vector<CurveAccount> &curves, s
                               steps.rows.push_back(row);
                           });
             } catch (const ArithmeticError &) {
-                steps.errorText = ErrorBoxText(std::current_exception());
+                steps.error = std::current_exception();
+                steps.errorText = ErrorBoxText(steps.error, texts);
             }
         }
         all.push_back(std::move(steps));

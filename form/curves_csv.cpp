@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The curves' blocks, each written by the model's own vrh-data writer.
 #include "form/curves_csv.h"
 

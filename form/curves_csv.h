@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The data of the picture for a spreadsheet ("Uložit data (CSV)…",
 // "Kopírovat data"): every curve shown, in the order drawn, one block each.
 #pragma once

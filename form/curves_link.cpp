@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Writing and reading the curves' link, and drawing the curves it asks for.
 #include "form/curves_link.h"
 

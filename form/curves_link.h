@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The curves shown as a link: the page's address records their inputs after
 // "#" and a page opened at such an address draws them again, in the same
 // colours; the desktop takes the same text on its command line.

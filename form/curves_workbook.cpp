@@ -9,6 +9,8 @@
 #include "form/curves_csv.h"
 #include "form/form_texts.h"
 #include "form/zip_store.h"
+#include "i18n/fill_in.h"
+#include "i18n/marker.h"
 #include "numbers/nearest_double.h"
 #include "numbers/shortest_double.h"
 #include "plot/curve_colors.h"
@@ -294,7 +296,8 @@ void PutValueAxis(std::string &xml, int id, int crossing, const char *position, 
 // A chart part: the series as lines in their colours, time along the
 // bottom, height up the left, in the picture's frame; titled with `title`
 // when there is one, else with a legend.
-std::string ChartXml(const std::vector<Series> &series, const Frame &frame, const std::string &title)
+std::string ChartXml(const std::vector<Series> &series, const Frame &frame, const std::string &title,
+                     const Catalogue &texts)
 {
     std::string xml = Joined({kXmlDeclaration, "<c:chartSpace xmlns:c=\"", kChartNamespace, "\" xmlns:a=\"",
                               kDrawingNamespace, "\" xmlns:r=\"", kRelationshipsNamespace,
@@ -319,8 +322,8 @@ std::string ChartXml(const std::vector<Series> &series, const Frame &frame, cons
         Put(xml, {"<c:smooth val=\"0\"/></c:ser>"});
     }
     Put(xml, {"<c:axId val=\"1\"/><c:axId val=\"2\"/></c:scatterChart>"});
-    PutValueAxis(xml, 1, 2, "b", kTimeAxisTitle, frame.tMax);
-    PutValueAxis(xml, 2, 1, "l", kHeightAxisTitle, frame.hMax);
+    PutValueAxis(xml, 1, 2, "b", texts.Tr(kTimeAxisTitle), frame.tMax);
+    PutValueAxis(xml, 2, 1, "l", texts.Tr(kHeightAxisTitle), frame.hMax);
     Put(xml, {"</c:plotArea>"});
     if (title.empty())
         Put(xml, {"<c:legend><c:legendPos val=\"b\"/><c:overlay val=\"0\"/></c:legend>"});
@@ -328,9 +331,13 @@ std::string ChartXml(const std::vector<Series> &series, const Frame &frame, cons
     return xml;
 }
 
-// A drawing part holding one chart (its relationship rId1).
-std::string DrawingXml(const Anchor &at, std::size_t chartNumber)
+// A drawing part holding one chart (its relationship rId1), named as a
+// spreadsheet lists the objects of a sheet.
+std::string DrawingXml(const Anchor &at, std::size_t chartNumber, const Catalogue &texts)
 {
+    // Translators: the name of a chart in the saved spreadsheet, as its list
+    // of a sheet's objects shows it ("Chart 2"); %1$s its number.
+    const std::string name = FillIn(texts.Tr("Graf %1$s"), {Number(static_cast<std::int64_t>(chartNumber))});
     return Joined({kXmlDeclaration,
                    "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
                    "xmlns:a=\"",
@@ -338,8 +345,8 @@ std::string DrawingXml(const Anchor &at, std::size_t chartNumber)
                    "</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>", Number(at.row),
                    "</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:ext cx=\"",
                    Number(kPictureWidth * kEmuPerPixel), "\" cy=\"", Number(kPictureHeight * kEmuPerPixel),
-                   "\"/><xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"2\" name=\"Graf ",
-                   Number(static_cast<std::int64_t>(chartNumber)),
+                   "\"/><xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"2\" name=\"",
+                   Escaped(name),
                    "\"/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><xdr:xfrm><a:off x=\"0\" y=\"0\"/>"
                    "<a:ext cx=\"0\" cy=\"0\"/></xdr:xfrm><a:graphic><a:graphicData "
                    "uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"><c:chart xmlns:c=\"",
@@ -382,9 +389,48 @@ constexpr const char *kStylesXml =
 
 } // namespace
 
-std::string WorkbookSheetName(std::size_t number, std::int32_t curveIndex, Palette palette)
+namespace {
+
+// A sheet's name as a spreadsheet counts it, in UTF-16 units: a character
+// beyond the Basic Multilingual Plane (a UTF-8 lead byte of four) is two.
+std::size_t SheetNameLength(std::string_view name)
 {
-    return Joined({"Křivka ", Number(static_cast<std::int64_t>(number)), " (", ColourName(curveIndex, palette), ")"});
+    std::size_t n = 0;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            n += byte >= 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
+// A translation's name without the characters no sheet's name may hold.
+std::string SheetNameOf(std::string_view name)
+{
+    std::string out;
+    for (const char c : name)
+        if (std::string_view("[]:*?/\\'").find(c) == std::string_view::npos)
+            out += c;
+    return out;
+}
+
+constexpr std::size_t kSheetNameLimit = 31;
+
+} // namespace
+
+std::string WorkbookSheetName(std::size_t number, std::int32_t curveIndex, Palette palette, const Catalogue &texts)
+{
+    const std::string n = Number(static_cast<std::int64_t>(number));
+    // Translators: a curve's sheet in the saved spreadsheet: its number
+    // (%1$s) and colour (%2$s), "Curve 1 (black)"; at most 31 characters
+    // with a number of ten digits and the longest colour (else the
+    // program leaves the colour out), none of : \ / ? * [ ] '.
+    std::string name = SheetNameOf(FillIn(texts.Tr("Křivka %1$s (%2$s)"), {n, ColourName(curveIndex, palette, texts)}));
+    if (SheetNameLength(name) <= kSheetNameLimit)
+        return name;
+    // Translators: a curve's sheet in the saved spreadsheet where its
+    // colour would not fit in the 31 characters: its number alone (%1$s).
+    return SheetNameOf(FillIn(texts.Tr("Křivka %1$s"), {n}));
 }
 
 namespace {
@@ -398,9 +444,10 @@ struct CurveSheet {
     Frame frame;
 };
 
-CurveSheet CurveSheetOf(std::size_t number, const CurveAccount &c, const CurveSteps &curve, SharedStrings &strings)
+CurveSheet CurveSheetOf(std::size_t number, const CurveAccount &c, const CurveSteps &curve, SharedStrings &strings,
+                        const Catalogue &texts)
 {
-    CurveSheet sheet{WorkbookSheetName(number, c.colourIndex, c.palette), {}, std::nullopt, {}};
+    CurveSheet sheet{WorkbookSheetName(number, c.colourIndex, c.palette, texts), {}, std::nullopt, {}};
     SheetRows rows(strings);
     HeaderCells(rows, kHeaderRow, Joined({"v0,k,", kResultsHeader}));
     const std::optional<Real> v0 = ReadReal(c.v0Text);
@@ -422,7 +469,7 @@ CurveSheet CurveSheetOf(std::size_t number, const CurveAccount &c, const CurveSt
         }
     }
     HeaderCells(rows, kStepHeaderRow, kStepTableHeader);
-    Series series{CurveHeaderLine(number, c), PenColorFor(c.palette, c.colourIndex), sheet.name, kFirstStepRow - 1,
+    Series series{CurveHeaderLine(number, c, texts), PenColorFor(c.palette, c.colourIndex), sheet.name, kFirstStepRow - 1,
                   {}, {}};
     int row = kFirstStepRow;
     for (const StepRow &r : curve.rows) {
@@ -448,11 +495,11 @@ CurveSheet CurveSheetOf(std::size_t number, const CurveAccount &c, const CurveSt
 } // namespace
 
 std::string CurvesWorkbook(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
-                           std::int32_t pictureHeight)
+                           std::int32_t pictureHeight, const Catalogue &texts)
 {
-    const std::vector<CurveSteps> steps = StepsOfCurves(curves, pictureWidth, pictureHeight);
+    const std::vector<CurveSteps> steps = StepsOfCurves(curves, pictureWidth, pictureHeight, texts);
     SharedStrings strings;
-    std::vector<std::string> sheetNames{kOverviewSheetName};
+    std::vector<std::string> sheetNames{SheetNameOf(texts.Tr(kOverviewSheetName))};
     std::vector<std::string> sheets;
     std::vector<Series> allSeries;
     Frame overviewFrame;
@@ -460,11 +507,11 @@ std::string CurvesWorkbook(const std::vector<CurveAccount> &curves, std::int32_t
     std::vector<std::pair<std::size_t, std::string>> charts; // sheet number (from 1), chart XML
 
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        CurveSheet sheet = CurveSheetOf(i + 1, curves[i], steps[i], strings);
+        CurveSheet sheet = CurveSheetOf(i + 1, curves[i], steps[i], strings, texts);
         sheets.push_back(std::move(sheet.xml));
         sheetNames.push_back(sheet.name);
         if (sheet.series) {
-            charts.emplace_back(sheets.size() + 1, ChartXml({*sheet.series}, sheet.frame, sheet.series->name));
+            charts.emplace_back(sheets.size() + 1, ChartXml({*sheet.series}, sheet.frame, sheet.series->name, texts));
             overviewFrame = allSeries.empty() ? sheet.frame
                                               : Frame{Larger(overviewFrame.tMax, sheet.frame.tMax),
                                                       Larger(overviewFrame.hMax, sheet.frame.hMax)};
@@ -518,11 +565,11 @@ std::string CurvesWorkbook(const std::vector<CurveAccount> &curves, std::int32_t
 
     // The sheets, each with its drawing and chart: the overview's is number
     // 1, a curve's follows in order.
-    const auto addChart = [&zip](std::size_t sheet, std::size_t n, const Anchor &at, const std::string &chart) {
+    const auto addChart = [&zip, &texts](std::size_t sheet, std::size_t n, const Anchor &at, const std::string &chart) {
         const std::string number = Number(static_cast<std::int64_t>(n));
         zip.Add(Joined({"xl/worksheets/_rels/sheet", Number(static_cast<std::int64_t>(sheet)), ".xml.rels"}),
                 Relationships({{"drawing", Joined({"../drawings/drawing", number, ".xml"})}}));
-        zip.Add(Joined({"xl/drawings/drawing", number, ".xml"}), DrawingXml(at, n));
+        zip.Add(Joined({"xl/drawings/drawing", number, ".xml"}), DrawingXml(at, n, texts));
         zip.Add(Joined({"xl/drawings/_rels/drawing", number, ".xml.rels"}),
                 Relationships({{"chart", Joined({"../charts/chart", number, ".xml"})}}));
         zip.Add(Joined({"xl/charts/chart", number, ".xml"}), chart);
@@ -530,7 +577,7 @@ std::string CurvesWorkbook(const std::vector<CurveAccount> &curves, std::int32_t
     zip.Add("xl/worksheets/sheet1.xml", SheetXml("<sheetData/>", true, overviewChart, false));
     std::size_t chartNumber = 0;
     if (overviewChart)
-        addChart(1, ++chartNumber, kOverviewAnchor, ChartXml(allSeries, overviewFrame, ""));
+        addChart(1, ++chartNumber, kOverviewAnchor, ChartXml(allSeries, overviewFrame, "", texts));
     std::size_t next = 0;
     for (std::size_t s = 2; s <= sheetCount; ++s) {
         zip.Add(Joined({"xl/worksheets/sheet", Number(static_cast<std::int64_t>(s)), ".xml"}), sheets[s - 2]);

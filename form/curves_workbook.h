@@ -22,13 +22,22 @@
 namespace vrh {
 
 // A curve's sheet: its number in the order drawn and its colour's name in
-// the palette it is shown in, "Křivka 1 (černá)". Within a spreadsheet's 31 characters for any number
-// below 10^12, unique by the number, and free of the characters a sheet's
-// name may not hold ([]:*?/\ and the apostrophe).
-std::string WorkbookSheetName(std::size_t number, std::int32_t curveIndex, Palette palette = Palette::Usual);
+// the palette it is shown in, in the catalogue's language: "Křivka 1
+// (černá)", "Curve 1 (black)". A spreadsheet takes 31 characters at most
+// (UTF-16 units): where the name with its colour would be longer (German
+// "Kurve 4294967295 (kastanienbraun)"), the colour is left out ("Kurve
+// 4294967295"). Unique by the number, and free of the characters a sheet's
+// name may not hold ([]:*?/\ and the apostrophe), which are dropped from a
+// translation that has them.
+std::string WorkbookSheetName(std::size_t number, std::int32_t curveIndex, Palette palette = Palette::Usual,
+                              const Catalogue &texts = Catalogue());
 
 // The workbook of the curves shown, in the order drawn, on a picture of the
 // given size: the same curves and steps as the CSV, from StepsOfCurves.
+//
+// Every text is in the catalogue's language (Czech by default): the sheets'
+// names, the series' names and the charts' titles and axis titles; the
+// header cells are vrh-data's column names in every language, as in the CSV.
 //
 // First the sheet "Přehled": one scatter chart (lines, no markers) of h
 // against t holding every curve in its pen colour (in its palette), drawn in order (the
@@ -57,6 +66,6 @@ std::string WorkbookSheetName(std::size_t number, std::int32_t curveIndex, Palet
 // xl/sharedStrings.xml, xl/worksheets/sheet1.xml … with their _rels,
 // xl/drawings/drawing1.xml … and xl/charts/chart1.xml ….
 std::string CurvesWorkbook(const std::vector<CurveAccount> &curves, std::int32_t pictureWidth,
-                           std::int32_t pictureHeight);
+                           std::int32_t pictureHeight, const Catalogue &texts = Catalogue());
 
 } // namespace vrh

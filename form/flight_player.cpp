@@ -194,9 +194,12 @@ std::string FlightPlayer::Readout(const Catalogue &texts) const
         return {};
     std::string text = StepReadout(*curve_, CurrentRow(), width_, height_, texts);
     const std::string factor = course_.measured ? PaceText(pace(), texts) : std::string();
-    if (!factor.empty())
-        text += "; " + factor;
-    return text;
+    if (factor.empty())
+        return text;
+    // Translators: the flight's readout: the step's readout (%1$s, "Křivka
+    // 1, černá: t = 0.81 s, h = 3.64 m, v = 0.04 m/s") and how much slower or
+    // faster the flight is played (%2$s, "zpomaleno 4×").
+    return FillIn(texts.Tr("%1$s; %2$s"), {text, factor});
 }
 
 std::string FlightPlayer::StartAnnouncement(const Catalogue &texts) const
@@ -230,7 +233,7 @@ std::string FlightPlayer::EndAnnouncement(const Catalogue &texts) const
     }
     // Translators: the same for a curve ended by an arithmetic error at %1$s
     // seconds; %2$s is the error box's text.
-    return FillIn(texts.Tr("Let skončil chybou v čase %1$s s: %2$s"), {time, curve_->errorText});
+    return FillIn(texts.Tr("Let skončil chybou v čase %1$s s: %2$s"), {time, curve_->error ? ErrorBoxText(curve_->error, texts) : curve_->errorText});
 }
 
 } // namespace vrh

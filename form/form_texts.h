@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The texts of the form that both front ends show, and the small rules that
 // finish them: the About window's help text, the messages of "Kreslení", the
 // question before quitting, the error box's text and the screen reader's

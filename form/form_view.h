@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The parts of the main window that the buttons' actions read and change.
 // The desktop window and the web page each implement it; the actions
 // (ThrowForm, form/throw_form.h) are written once against it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // One layer of what is shown over the picture (the probe's marker; a ball
 // that flies): it draws onto a transparent raster of the picture's device
 // size at the render scale, never onto the picture. The layers lie in the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The overlay's layers on their transparent raster, and their damage.
 #include "form/overlay_stack.h"
 

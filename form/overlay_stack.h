@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // What is shown over the picture, as a stack of layers (form/overlay_layer.h)
 // on one transparent raster of the picture's device size: the picture's own
 // raster is never touched. Each change tells the device rectangle that

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The curves' sentences: each a whole sentence of the catalogue, its
 // numbers and names filled in.
 #include "form/picture_description.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture in words, for a screen reader: each curve drawn since the
 // picture was last erased, in the order drawn, with its colour, its inputs as
 // typed, the top of its stepped motion and how its drawing ended. The

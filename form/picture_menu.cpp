@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture's context menu: its rows and their enabled rules.
 #include "form/picture_menu.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture's context menu as one table, from which both front ends build
 // their menus: each row an item's id, its text, what it needs to be enabled
 // and where it is offered. A checkable item, or one that needs a curve, is

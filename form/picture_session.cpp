@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture's session: input to the probe and the parts, the overlays'
 // damage and the readout's place to the view, the menu's items and deeds.
 #include "form/picture_session.h"
@@ -136,7 +138,7 @@ std::string PictureSession::DataFile() const
 
 std::string PictureSession::WorkbookFile() const
 {
-    return CurvesWorkbook(curves_, surface_.controlWidth(), surface_.controlHeight());
+    return CurvesWorkbook(curves_, surface_.controlWidth(), surface_.controlHeight(), texts());
 }
 
 void PictureSession::Choose(PictureMenuId id)

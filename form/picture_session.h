@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // What happens on the picture beyond the drawing itself, once for both front
 // ends: the probe (its keys, the pointer, the readout and its place), the
 // overlays over the picture (form/overlay_stack.h; the probe's marker first),

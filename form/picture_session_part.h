@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // A part of the picture's session beside the probe (the flight player, the
 // curve's sound): it hears the curves change, may take keys and menu items
 // before the session's own, and runs on the front end's clock while it asks

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // What the picture's session (form/picture_session.h) asks of a front end:
 // the readout's box, the overlay's damage, a polite word to a screen
 // reader, sound, animation frames, the menu, and the deeds that need the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The probe's choices: the nearest step to the pointer, and the keyboard's
 // moves along the steps and between the curves.
 #include "form/probe.h"

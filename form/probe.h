@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The probe on the picture: a marker on one step of one curve shown, with
 // its readout, moved by the pointer or by the arrow keys. It only chooses;
 // each front end draws the marker over the picture (form/probe_overlay.h)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The probe's marker, drawn as concentric wide-line discs.
 #include "form/probe_marker_layer.h"
 

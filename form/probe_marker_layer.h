@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The probe's marker as a layer over the picture (form/overlay_layer.h):
 // kProbeMarker's discs (form/probe_overlay.h) on the marked step's pixel,
 // the core in its curve's colour; nothing without a marker.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The probe's marker on a copy of the picture, and its readout's place.
 #include "form/probe_overlay.h"
 

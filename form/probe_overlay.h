@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // How the probe is shown over the picture, the same on every front end: its
 // marker drawn on a copy of the picture's raster (the picture itself is
 // never touched, so it is exactly as before once the probe leaves), and the

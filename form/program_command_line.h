@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // What the desktop program answers on its command line without opening a
 // window: its help and its version. They need no display, so a manual page
 // is made from them when the program is built. Every other command line

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The buttons' actions on the fields, the red labels and the picture.
 #include "form/throw_form.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The main window's form: what its buttons do, once for both front ends, and
 // the state those actions share: the curve counter, from which each drawing
 // takes its colour, and the curves drawn since the last erase. The desktop

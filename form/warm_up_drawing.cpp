@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The warm-up: the initial input's curve on a picture of its own, and its results.
 #include "form/warm_up_drawing.h"
 

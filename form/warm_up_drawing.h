@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // A drawing that no one sees, made while the program waits for its first
 // "Kreslení", so that the first drawing the pupil asks for finds ready what a
 // drawing needs the first time: the code that reads, steps and draws, the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The windows' measures, written once: each control's role, position, size,
 // text, font, colours and place in the tab order, in pixels of a 96-dpi
 // screen, and its places in the page's two arrangements for a phone. The

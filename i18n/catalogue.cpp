@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Reading a compiled catalogue: the .mo file's two sorted tables of
 // strings, searched by halves.
 #include "i18n/catalogue.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // A language's message catalogue: the program's Czech texts (the msgids)
 // looked up in a compiled GNU gettext catalogue (a .mo file, as msgfmt
 // writes it from po/CODE.po), or the Czech texts themselves for Czech,

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # Writes the compiled catalogues into a C++ source as bytes:
 #   cmake -DOUTPUT=embedded_catalogues_data.cpp -DCATALOGUES="en.mo;de.mo" -P embed_catalogues.cmake
 # Each catalogue's code is its file's name.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The catalogues built into the desktop program and vrh-data: every
 // po/CODE.po compiled by msgfmt when the program is built and kept in the
 // program as bytes (the page loads its languages as files instead, when

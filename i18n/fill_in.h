@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The placeholders of a catalogue's sentence filled in: %1$s … %9$s take the
 // values in their order, "%%" is one "%". A sentence keeps its placeholders
 // whole, so a translation may put them in any order.

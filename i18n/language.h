@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The program's languages: Czech, its own, and those with a catalogue in
 // po/. Each has its code (the PO file's name and the page's lang=CODE), its
 // name in itself (the "Jazyk" menu's item), and its plural rule, which must

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The markers that put a text into the message catalogue. Every text a
 // person sees or hears is written once, in Czech, inside one of them; the
 // template po/vrh.pot is extracted from these calls by xgettext

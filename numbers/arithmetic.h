@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The operations that every formula is written with, the same on
 // both arithmetic paths (see numbers/extended.h):
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The portable arithmetic path: the x87's operations in plain
 // C++ (numbers/soft_extended.h), each tested at once, so a computation stops at
 // the very operation that failed, as on the x87.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The x87 arithmetic path: the FPU computes, and each checked
 // operation is followed by a test of its sticky status flags, so a
 // computation stops at the very operation that failed.

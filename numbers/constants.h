@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The number library's constants as their 80 bits (small whole numbers,
 // infinity, the default NaN, the powers of ten): the same pattern on every
 // processor and with either arithmetic path. On x86-64 a test checks each one

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // DecimalText: the exact value m * 2^e of an extended real rounded once to
 // decimal. Near 1 its expansion is short and written out in full with a small
 // big integer; far from 1 only the leading digits and how the rest compares

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The exact decimal text of an extended real, for the numbers that vrh-data
 // lists: the same characters on every processor and either arithmetic path.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Square root by Newton's method with the last bit settled in integers,
 // arc tangent by a table of atan(j/16) and a short series, ln(1 + y) as
 // 2 atanh(s) after a reduction by powers of two. Only the library's quiet

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Square root, arc tangent, inverse hyperbolic tangent and ln(1 + y) of the
 // extended reals, built from the library's own operations (each rounded
 // once, to nearest) in a fixed order, so that both arithmetic paths, on every

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Texts of the arithmetic errors, as the user knows them from the error box,
 // the turning of a raised flag into the error, and (on the x87 path) which
 // truncating store the processor has.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The extended reals and the one error type that stops a computation.
 //
 // Every real is an x87 80-bit extended value (64-bit

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The x87 80-bit extended format's fixed numbers, written once for both
 // arithmetic paths and everything that reads a real's bits.
 //

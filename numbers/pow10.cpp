@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Scaling by the three tables of powers of ten behind reading and formatting.
 #include "numbers/pow10.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Scaling by a power of ten the way the program's readers and writers of
 // numbers do it: as up to three factors, each the extended value of its power.
 //

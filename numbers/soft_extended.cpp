@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The x87 extended real in portable C++, the general paths: the reading of
 // an operand's encoding, unpacking, one rounding to the 64-bit mantissa (or
 // to the subnormal grid), the four operations for every encoding and result

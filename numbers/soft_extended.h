@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The x87 extended real in portable C++: the same bits as the x87 gives at
 // 64-bit precision control, rounding to nearest with ties to even, on any
 // processor (aarch64, wasm32, ...).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // UInt128: an unsigned 128-bit integer with the few operations that the
 // number library's integer arithmetic needs (the portable extended reals, the exact
 // decimal digits, the last bit of the square root). Every operation is

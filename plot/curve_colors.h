@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The colour of each curve: a fixed sequence picked by the curve counter, in
 // one of two palettes: the usual one, and one for a projector.
 #pragma once

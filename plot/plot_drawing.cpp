@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // DrawPlot and ErasePlot on the picture.
 #include "plot/plot_drawing.h"
 

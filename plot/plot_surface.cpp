@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The surface's operations: each is kept with the state it used and rendered
 // onto the raster at the current scale when the picture is looked at; texts
 // are measured and rasterised by the front end's painter, boxed and blended

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture of the image control: a raster of exact pixels with the drawing
 // state (pen, font, brush) that it keeps from one drawing to the next, and the
 // control's size and visible flag. Positions are picture pixels; the raster

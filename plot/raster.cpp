@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Filling and the two line rules, in integers only: no floating point decides
 // a pixel, so every platform paints the same.
 //

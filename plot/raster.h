@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture's pixels and the pixel rules of its lines: plain C++, so the
 // desktop and the web page paint the very same pixels.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The scale's rounding rules. Picture positions are 32-bit and the scale at
 // most 8 with a denominator below 2^16, so every product below stays under
 // 2^53.

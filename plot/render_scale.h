@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The scale at which the picture is rendered: device pixels per picture
 // pixel, and how picture positions and widths become device pixels. Integers
 // only, so every engine and the desktop round alike.

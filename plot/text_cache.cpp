@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The remembering text painter: a map per kind of question, emptied when
 // full.
 #include "plot/text_cache.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // A text painter that remembers: what another painter measured and
 // rasterised is kept, and the same text asked again at the same size (and,
 // for glyphs, the same baseline and window) is answered from memory, the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The one thing the picture leaves to its front end: the font. A front end
 // measures texts in Liberation Sans and rasterises their glyphs as coverage;
 // the picture places the opaque box, scales it and blends the glyphs in

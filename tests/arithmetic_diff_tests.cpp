@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The portable extended arithmetic (numbers/soft_extended) against the x87
 // itself: named cases with known bits first, then time-bounded runs of
 // generated operands aimed at rounding ties (exact ones, on the subnormal grid

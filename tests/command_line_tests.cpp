@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The desktop program's command line: what answers without a window, and
 // what opens it.
 #include "form/program_command_line.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The model's constants are written as bare bit patterns so that no
 // compiler's or processor's reading of a decimal decides them. Here, on the
 // machine whose long double is the x87's own extended format, each pattern is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Tests of vrh-data, the CSV companion: its blocks, its rows (the drawing's
 // own points), its bounds, its messages and exit statuses. The exact top and
 // the functions it is made of have their own tests (elementary_tests.cpp).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Tests of DecimalText, the exact decimal text of vrh-data's numbers: a table
 // of named cases that holds on either arithmetic path (every value written as
 // its 80 bits), and on the x87 path glibc's printf, which is exact, as the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Tests of the model's elementary functions (numbers/elementary.h) and of the
 // exact top made of them (throw/exact_top.h). Their special and exact cases,
 // then their error against true values worked out with mpmath

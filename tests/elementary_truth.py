@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # Writes tests/elementary_truth.inc: the true values of the model's elementary
 # functions (numbers/elementary.h) at named arguments, for tests/elementary_tests.cpp.
 #

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The buttons' actions against a fake main window, in plain C++: the field
 // texts go in, the red labels, the messages, the fields' states, the focus,
 // the curve counter and the picture come out. A fault in a rule of the form

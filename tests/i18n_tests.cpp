@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The catalogues and the program's texts through them: the lookup, the
 // plural rules, the built-in catalogues against their headers and msgids,
 // and every text of the form, the picture and vrh-data in a test language
@@ -5,7 +7,9 @@
 // make_pseudo_catalogue.sh): a text without its "⟦" did not go through the
 // catalogue.
 #include "cli/data_command.h"
+#include "form/curve_steps.h"
 #include "form/curves_csv.h"
+#include "form/flight_player.h"
 #include "form/form_texts.h"
 #include "form/picture_description.h"
 #include "form/probe.h"
@@ -403,6 +407,32 @@ TEST(ThroughTheCatalogue, ProbeReadoutAndSavedData)
     // The numbers below the header are vrh-data's in every language.
     const std::string czech = CurvesCsv(curves, kPictureWidth, kPictureHeight);
     EXPECT_EQ(csv.substr(csv.find('\n')), czech.substr(czech.find('\n')));
+}
+
+// The flight's readout and announcements in the language asked for, the
+// error's text of a flight that ends at one too (the curve's steps were
+// made in Czech).
+TEST(ThroughTheCatalogue, FlightReadoutAndAnnouncements)
+{
+    const std::vector<CurveAccount> curves = {{0, "0", "0.008", {}, {}}, {0, "10", "0.008", {}, {}}};
+    const std::vector<CurveSteps> steps = StepsOfCurves(curves, kPictureWidth, kPictureHeight);
+    FlightPlayer player;
+    ASSERT_TRUE(player.Play(steps[0], kPictureWidth, kPictureHeight, 0));
+    EXPECT_EQ(player.Tick(0), FlightPlayer::Event::Ended);
+    EXPECT_EQ(player.EndAnnouncement(), "Let skončil chybou v čase 0.00 s: Invalid floating point operation.");
+    EXPECT_EQ(player.EndAnnouncement(Pseudo()),
+              "⟦Let skončil chybou v čase 0.00 s: ⟦Invalid floating point operation.");
+    const Catalogue ukrainian = CatalogueFor(*LanguageFor("uk"));
+    const std::string end = player.EndAnnouncement(ukrainian);
+    EXPECT_NE(end.find(ukrainian.Tr("Invalid floating point operation.")), std::string::npos) << end;
+    EXPECT_EQ(end.find("Invalid"), std::string::npos) << end;
+
+    player.SetSlowMotion(true, 0);
+    ASSERT_TRUE(player.Play(steps[1], kPictureWidth, kPictureHeight, 0));
+    EXPECT_EQ(player.StartAnnouncement(Pseudo()), "⟦Přehrávání letu: ⟦Křivka 2, ⟦černá, ⟦zpomaleno 4×.");
+    const std::string readout = player.Readout(Pseudo());
+    EXPECT_TRUE(Marked(readout)) << readout;
+    EXPECT_NE(readout.find("; ⟦zpomaleno 4×"), std::string::npos) << readout;
 }
 
 // "Jazyk": the curves stay as they were drawn, the counter too; back in

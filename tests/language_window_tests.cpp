@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Choosing a language on the desktop, on real widgets (offscreen): the
 // "Jazyk" menu names each language in itself, a choice relabels both
 // windows, the picture's frame and description, the probe's menu and the

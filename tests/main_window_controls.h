@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The main window's controls as the tests and benchmarks reach them: found
 // by the names the layout builder gives them (their table's roles), since
 // the window keeps its widgets to itself.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Tests of the throw model: reading, results, formatting, stepping, ticks and
 // the arithmetic errors, on tables of precomputed cases. They hold on either
 // arithmetic path: every expected real is written as its 80 bits (the decimal

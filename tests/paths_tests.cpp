@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The two arithmetic paths side by side: vrh-data built on the x87 and built
 // on the portable arithmetic, linked into one program, must print the very
 // same bytes and end with the same status for every argument list. The x87 is

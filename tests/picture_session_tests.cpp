@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture's session against a fake front end, in plain C++: the pointer
 // and the keys put the marker on the overlay and the readout beside it in
 // the front end's units, the overlays lie in their order over the picture

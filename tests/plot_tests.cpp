@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Tests of the picture on the real raster: one drawing's frame and curve, the
 // even 3-pixel stroke, where the curve stops near the right edge, the colour
 // sequence, erasing, errors in the middle of a drawing, and the line rules

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The probe and the data out, in plain C++: which step of which curve the
 // pointer and the keys pick, checked against the rows vrh-data lists for the
 // same inputs, the readout's text, the marker drawn over a copy of the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The probe and the context menu on the desktop's picture, on real widgets
 // (offscreen): the pointer and the arrow keys show the readout of the step
 // they pick, the marker is drawn over the picture and gone with the probe,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // A real as a failing check prints it: its 80 bits and its decimal digits,
 // the same on either arithmetic path.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Every text of every language fits its control, in every arrangement of
 // the layout tables (the desktop's, a phone held upright and held
 // sideways), measured with the program's own font, Liberation Sans, at the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Tests of UInt128 (numbers/uint128.h): both implementations, the two 64-bit
 // halves and, where the compiler has it, unsigned __int128, on tables of
 // edge cases (carries, borrows, shifts across and at the ends of the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Tests of the windows on real widgets (offscreen): the start state, every
 // control's place, caption and font, the drawing action, rejected inputs,
 // new input, erase, the error box, the confirmation before quitting and the

@@ -8,6 +8,8 @@
 #include "form/curve_steps.h"
 #include "form/curves_workbook.h"
 #include "form/zip_store.h"
+#include "i18n/embedded_catalogues.h"
+#include "i18n/language.h"
 #include "numbers/nearest_double.h"
 #include "plot/curve_colors.h"
 #include "throw/exact_top.h"
@@ -20,7 +22,9 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
+#include <cctype>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -167,6 +171,83 @@ TEST(WorkbookSheetName, NamedAfterTheCurveWithinTheLimits)
         EXPECT_EQ(name.find_first_of("[]:*?/\\'"), std::string::npos) << c.scenario;
     }
     EXPECT_NE(WorkbookSheetName(1, 0), WorkbookSheetName(2, 0)) << "one colour, two curves";
+}
+
+// A spreadsheet's count of a name: UTF-16 units.
+std::size_t Utf16Units(const std::string &text)
+{
+    std::size_t n = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            n += byte >= 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
+std::string Lower(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// In every language, every curve's sheet keeps a spreadsheet's rules: at
+// most 31 characters up to the largest count, no character a sheet's name
+// may not hold, and unlike the overview and every other curve's sheet
+// (spreadsheets compare them ignoring case).
+TEST(WorkbookSheetName, EveryLanguageKeepsTheSpreadsheetsRules)
+{
+    // Up to the largest count of a 32-bit processor's curve counter.
+    const std::size_t numbers[] = {1, 2, 10, 999, 65'536, 4'294'967'295u};
+    for (const Language &language : kLanguages) {
+        SCOPED_TRACE(language.code);
+        const Catalogue texts = CatalogueFor(language);
+        const std::string overview = Lower(texts.Tr("Přehled"));
+        std::set<std::string> names;
+        for (const Palette palette : {Palette::Usual, Palette::Projector}) {
+            for (const std::size_t number : numbers) {
+                for (std::int32_t colour = 0; colour < 10; ++colour) {
+                    const std::string name = WorkbookSheetName(number, colour, palette, texts);
+                    SCOPED_TRACE(name);
+                    EXPECT_FALSE(name.empty());
+                    EXPECT_LE(Utf16Units(name), 31u);
+                    EXPECT_EQ(name.find_first_of("[]:*?/\\'"), std::string::npos);
+                    EXPECT_NE(Lower(name), overview);
+                    EXPECT_NE(name.find(std::to_string(number)), std::string::npos) << "named by its number";
+                    names.insert(Lower(name));
+                }
+            }
+            // A name only for one number and colour.
+            EXPECT_NE(WorkbookSheetName(1, 0, palette, texts), WorkbookSheetName(2, 0, palette, texts));
+        }
+        EXPECT_LE(Utf16Units(texts.Tr("Přehled")), 31u);
+        EXPECT_EQ(std::string(texts.Tr("Přehled")).find_first_of("[]:*?/\\'"), std::string::npos);
+    }
+}
+
+TEST(WorkbookSheetName, InTheCataloguesLanguage)
+{
+    struct Case {
+        const char *scenario;
+        const char *language;
+        std::size_t number;
+        std::int32_t curveIndex;
+        Palette palette;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"English", "en", 1, 0, Palette::Usual, "Curve 1 (black)"},
+        {"UkrainianOrangeOnAProjector", "uk", 3, 4, Palette::Projector, "Крива 3 (помаранчева)"},
+        {"GermanFitsWithItsColour", "de", 123, 7, Palette::Usual, "Kurve 123 (kastanienbraun)"},
+        {"GermanTooLongWithItsColour", "de", 4'294'967'295u, 7, Palette::Usual, "Kurve 4294967295"},
+        {"PolishTooLongWithItsColour", "pl", 4'294'967'295u, 4, Palette::Projector, "Krzywa 4294967295"},
+        {"UkrainianTheLargestWithItsColour", "uk", 4'294'967'295u, 4, Palette::Projector,
+         "Крива 4294967295 (помаранчева)"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WorkbookSheetName(c.number, c.curveIndex, c.palette, CatalogueFor(*LanguageFor(c.language))), c.name)
+            << c.scenario;
 }
 
 // A workbook taken apart: its parts by name, its sheets' cells by sheet
@@ -441,6 +522,45 @@ TEST(CurvesWorkbook, TheSameBytesForTheSameCurves)
     EXPECT_NE(CurvesWorkbook(Accounts({kReference, kNoResistance}), kPictureWidth, kPictureHeight), first);
     // Another picture size steps the curves otherwise.
     EXPECT_NE(CurvesWorkbook(curves, 800, 600), first);
+}
+
+// Saved in another language: its sheets, series, chart titles, axis titles
+// and the errors' texts are that language's; every number cell and the
+// header cells (vrh-data's columns) are the Czech workbook's.
+TEST(CurvesWorkbook, InTheFormsLanguage)
+{
+    const std::vector<CurveAccount> curves = Accounts({kReference, kErrorMidCurve});
+    const Catalogue ukrainian = CatalogueFor(*LanguageFor("uk"));
+    const Workbook czech(CurvesWorkbook(curves, kPictureWidth, kPictureHeight));
+    const Workbook book(CurvesWorkbook(curves, kPictureWidth, kPictureHeight, ukrainian));
+    EXPECT_EQ(book.sheetNames, (std::vector<std::string>{"Огляд", "Крива 1 (чорна)", "Крива 2 (червона)"}));
+    const std::string &overview = book.parts.at("xl/charts/chart1.xml");
+    EXPECT_NE(overview.find("<c:v>Крива 1, чорна: v0 = 10, k = 0.008</c:v>"), std::string::npos);
+    EXPECT_NE(overview.find("<c:f>'Крива 2 (червона)'!$B$5:$B$"), std::string::npos);
+    EXPECT_NE(overview.find("<a:t>t/с</a:t>"), std::string::npos);
+    EXPECT_NE(overview.find("<a:t>h/м</a:t>"), std::string::npos);
+    const std::string &own = book.parts.at("xl/charts/chart2.xml");
+    EXPECT_NE(own.find("<a:t>Крива 1, чорна: v0 = 10, k = 0.008</a:t>"), std::string::npos);
+    EXPECT_NE(book.parts.at("xl/drawings/drawing2.xml").find("name=\"Діаграма 2\""), std::string::npos);
+    const std::string error = ukrainian.Tr("Invalid floating point operation.");
+    ASSERT_NE(error, "Invalid floating point operation.");
+    bool errorFound = false;
+    for (std::size_t s = 1; s < czech.sheetNames.size(); ++s) {
+        const auto &czechCells = czech.cells.at(czech.sheetNames[s]);
+        const auto &cells = book.cells.at(book.sheetNames[s]);
+        ASSERT_EQ(cells.size(), czechCells.size()) << s;
+        for (const auto &[ref, cell] : czechCells) {
+            const Cell &other = cells.at(ref);
+            EXPECT_EQ(other.type, cell.type) << ref;
+            if (cell.text == "Invalid floating point operation.") {
+                EXPECT_EQ(other.text, error) << ref;
+                errorFound = true;
+            } else {
+                EXPECT_EQ(other.text, cell.text) << ref;
+            }
+        }
+    }
+    EXPECT_TRUE(errorFound) << "the second curve ends at an invalid operation";
 }
 
 // The very bytes, on every processor and arithmetic path this test runs on

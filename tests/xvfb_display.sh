@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The one way the tests and benchmarks start a real X server.
 #
 # Sourced: start_xvfb WORK [WIDTHxHEIGHT] starts Xvfb (1024x768 unless told)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // vrh-data's blocks for one curve. Every number is written by the model's own
 // exact decimal conversion and every top is computed with the model's
 // operations, so the text is the same, byte for byte, on every processor and

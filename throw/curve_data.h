@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The numbers behind one drawing as vrh-data writes them: the closed-form
 // block and the step rows. Written once here for vrh-data and for the
 // window's "Uložit data (CSV)…", so both give the same bytes.

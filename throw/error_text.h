@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // An error's text as the program shows it, in the error box and in
 // vrh-data's message alike.
 #pragma once

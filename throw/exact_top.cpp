@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The exact top for vrh-data from the model's elementary functions and its
 // quiet operations, in a fixed order, so both arithmetic paths give the same
 // bits. A value out of range becomes infinity or NaN and prints as an empty

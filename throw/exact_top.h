@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The exact top of the stepped motion, for vrh-data: computed with the model's
 // own operations and elementary functions (numbers/elementary.h), so that both
 // arithmetic paths give the very same bits.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // FormatResult: digit string, decimal rounding, fixed and exponent forms.
 #include "throw/format.h"
 

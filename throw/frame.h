@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture's frame in pixels: where time 0, the time axis and the edges
 // are, for the model that maps the curve into it and for everything that
 // draws or lists it. Plain integers, the same on both arithmetic paths.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Closed-form results of a vertical upward throw without air resistance.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The throw model's own constants as their 80 bits: the physics and where a
 // result's text turns to the exponent form. Like the number library's
 // (numbers/constants.h), the same pattern on every processor and with either

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // TraceCurve and TimeTicks with the arithmetic checks after every operation.
 #include "throw/trajectory.h"
 

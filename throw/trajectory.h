@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The stepped height-against-time curve in pixels, and the whole-second marks.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The About window. Its main window creates it once, hidden, and shows it
 // again and again: what the pupil types into the help text stays until the
 // program ends.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The About window: a short Czech help text about the inputs and the buttons.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The accessible interfaces of the entry fields, the picture and the labels
 // that their neighbours speak for.
 #include "ui/accessible_controls.h"

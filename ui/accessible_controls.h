@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The program's own accessible interfaces, installed with the application:
 // - an entry field reads its whole text (ui/entry_field_accessible.h);
 // - the announcer is a notification (ui/announcer.h);

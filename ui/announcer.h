@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Tells a screen reader something at once, politely: after what it is
 // saying, without moving the focus. The announcer is a notification, as a
 // screen reader knows them from the desktop: an invisible one-pixel child of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The application object: its general error handler catches every error that
 // leaves an event handler, shows it, and lets the program go on.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Message boxes on QMessageBox.
 #include "ui/dialogs.h"
 
@@ -27,39 +29,41 @@ QString ApplicationTitle()
     return ApplicationTitleFor(QCoreApplication::applicationFilePath());
 }
 
-namespace {
-
-// A box with the application's title and one OK button.
-void ShowOkBox(QMessageBox::Icon icon, const QString &text, const Catalogue &texts)
+std::unique_ptr<QMessageBox> MessageBoxFor(const QString &text, const Catalogue &texts, bool error)
 {
-    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(texts.Tr(kOkButton)));
-    KeepOnScreenWhenShown(&box);
-    box.exec();
+    auto box = std::make_unique<QMessageBox>(error ? QMessageBox::Critical : QMessageBox::NoIcon, ApplicationTitle(),
+                                             text, QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->setText(QString::fromUtf8(texts.Tr(kOkButton)));
+    KeepOnScreenWhenShown(box.get());
+    return box;
 }
 
-} // namespace
+std::unique_ptr<QMessageBox> QuitBoxFor(const Catalogue &texts)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QString::fromUtf8(texts.Tr(kQuitTitle)),
+                                             QString::fromUtf8(texts.Tr(kQuitQuestion)),
+                                             QMessageBox::Yes | QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(QString::fromUtf8(texts.Tr(kYesButton)));
+    box->button(QMessageBox::No)->setText(QString::fromUtf8(texts.Tr(kNoButton)));
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+    KeepOnScreenWhenShown(box.get());
+    return box;
+}
 
 void ShowMessage(const QString &text, const Catalogue &texts)
 {
-    ShowOkBox(QMessageBox::NoIcon, text, texts);
+    MessageBoxFor(text, texts, false)->exec();
 }
 
 void ShowErrorBox(const QString &text, const Catalogue &texts)
 {
-    ShowOkBox(QMessageBox::Critical, text, texts);
+    MessageBoxFor(text, texts, true)->exec();
 }
 
 bool ConfirmQuit(const Catalogue &texts)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(texts.Tr(kQuitTitle)),
-                    QString::fromUtf8(texts.Tr(kQuitQuestion)), QMessageBox::Yes | QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QString::fromUtf8(texts.Tr(kYesButton)));
-    box.button(QMessageBox::No)->setText(QString::fromUtf8(texts.Tr(kNoButton)));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    KeepOnScreenWhenShown(&box);
-    return box.exec() == QMessageBox::Yes;
+    return QuitBoxFor(texts)->exec() == QMessageBox::Yes;
 }
 
 } // namespace vrh

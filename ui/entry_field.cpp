@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Whole-text selection on entering a field.
 #include "ui/entry_field.h"
 

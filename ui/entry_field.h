@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // A single-line entry that selects its whole text whenever the keyboard or
 // the program moves the focus into it (not when the mouse does).
 #pragma once

@@ -1,7 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The entry field's accessible text, straight from the line edit.
 #include "ui/entry_field_accessible.h"
 
 #include "ui/entry_field.h"
+
+#include <QLocale>
 
 namespace vrh {
 
@@ -67,7 +71,9 @@ QString EntryFieldAccessible::attributes(int offset, int *startOffset, int *endO
     Q_UNUSED(offset);
     *startOffset = 0;
     *endOffset = characterCount();
-    return QString();
+    // The one text attribute through which Qt 6.4's bridge can tell a
+    // screen reader the language (it answers no object's Locale).
+    return QStringLiteral("language:") + field()->locale().bcp47Name();
 }
 
 QRect EntryFieldAccessible::characterRect(int offset) const

@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // What a screen reader reads of an entry field: its name, its whole text, its
 // selection and its caret. Qt 6.4's own interface for line edits reports each
 // character as a text run of length 0, and Orca, which reads a field run by
 // run, drops the last character ("10" is read as "1").
 //
 // Example: the v0 field holding "10", all selected, on entering it: name
-// "Zadejte v0", text "10", one selection 0-2, one run of attributes 0-2; Orca
-// says "Zadejte v0 text. 10 selected."
+// "Zadejte v0", text "10", one selection 0-2, one run of attributes 0-2
+// ("language:cs", the field's locale, by which a screen reader may choose
+// its voice; "language:en" in English); Orca says "Zadejte v0 text. 10
+// selected."
 #pragma once
 
 #include <QAccessibleWidget>
@@ -25,7 +29,8 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
 
-    // The text: all of it one run, with no attributes of its own.
+    // The text: all of it one run, whose one attribute is the field's
+    // language (its locale's BCP 47 name).
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Copies the off-screen picture to the screen; all drawing happens on it, at
 // the device pixels of the control's place, so the picture lands 1:1 on them,
 // and the overlays are composited onto a copy of it when they change.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The image control: shows the picture of its PlotSurface, rendered at the
 // device pixels of its place on the screen, with the picture session's
 // overlays over it (form/overlay_stack.h), or lets the window's background

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // One widget per row of a layout table.
 #include "ui/layout_builder.h"
 

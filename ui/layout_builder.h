@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Builds a window's controls from its layout table (form/window_layout.h).
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Vrh: the vertical upward throw, with and without air resistance.
 #include "form/program_command_line.h"
 #include "i18n/embedded_catalogues.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The main window and the program's start.
 #include "ui/main_window.h"
 
@@ -67,6 +69,11 @@ MainWindow::MainWindow(QWidget *parent)
     const WindowLayout &layout = kMainWindowLayout;
     setObjectName(QString::fromUtf8(layout.name));
     setWindowTitle(QString::fromUtf8(layout.caption));
+    // Czech, until a language is chosen (SetTexts), also for a screen
+    // reader, which asks the application's locale and the fields' language.
+    const QLocale czech(QString::fromUtf8(SourceLanguage().code));
+    QLocale::setDefault(czech);
+    setLocale(czech);
 
     client_ = MakeScrolledClient(this, QApplication::palette("QMenu").color(QPalette::Window));
     BuildControls(layout, this, client_);

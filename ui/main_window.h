@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The main window: the inputs, the red results, the picture, the four buttons
 // and the menu item, laid out from the form's table; and the program's start.
 #pragma once

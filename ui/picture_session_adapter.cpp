@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Qt's events to the picture's session, and what it asks shown with Qt.
 #include "ui/picture_session_adapter.h"
 

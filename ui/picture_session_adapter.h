@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The desktop's side of the picture's session (form/picture_session.h): Qt's
 // pointer, keys, focus and context menu on the picture go to the session,
 // and what it asks is shown here: the overlays through the image control,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Texts on the picture with Qt: measured with the whole-pixel font, their
 // glyphs smoothed in greyscale.
 #include "ui/qt_text_painter.h"

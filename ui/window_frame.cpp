@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Fonts, scrolling client areas and outer sizes of the windows.
 #include "ui/window_frame.h"
 

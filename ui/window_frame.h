@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // What both windows share: their fonts, a client area that scrolls when the
 // window is smaller than its contents, and an outer size that includes the
 // window manager's frame.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Measures of the tables at the desktop's scale factor.
 #include "ui/window_scale.h"
 

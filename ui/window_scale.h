@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The desktop's one scale factor for its windows: where a window would not
 // fit the screen's available area at the screen's own scaling, every measure
 // of the layout tables (positions, sizes, outer sizes, character heights) is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The page's small glue: it binds the controls to the program's actions in
 // the WebAssembly module (vrh.js), shows what those actions ask for (field
 // texts, red labels, messages, the picture), paints texts for the picture

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """Assembles the web page's site: the page's files, the module (vrh.js and
 vrh.wasm, and the same module inside a script for a page opened from a
 folder), the Liberation Sans faces cut down to the characters the program

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The functions that the page's scripts call (web/app.js, web/picture.js,
 // web/probe.js): the buttons, the display's scale, the warm-up, and the
 // picture's pointer, keys, menu and clock for its session. Each runs on the

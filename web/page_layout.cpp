@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Writes the page's controls and their places from the windows' layout
 // tables (form/window_layout.h), when the page is built: the controls into
 // the page's HTML, every position, size, font and colour into layout.css,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture's session on the page: what it asks, done by the browser.
 #include "web/page_session.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The page's side of the picture's session (form/picture_session.h): the
 // browser's part of the probe, the overlays, the menu and its deeds
 // (web/probe.js): the readout's box, the overlay's canvas above the picture

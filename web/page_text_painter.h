@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture's texts measured and rasterised by the browser with the
 // page's own Liberation Sans (web/picture.js); the surface boxes, scales and
 // blends them. Every text of a batch goes out in one call.

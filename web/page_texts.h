@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The page's texts beside its controls': every text of the page's HTML by
 // element id, in a catalogue's language. The page's build writes them into
 // index.html in Czech (page_layout.cpp, at its <!--text:ID--> and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The page's FormView: the module's calls to the page (web/app.js) and back.
 #include "web/page_view.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The web page's side of the main window: the fields, red labels, messages
 // and picture of the page as a FormView (form/form_view.h), with the page's
 // form behind its buttons, the picture's canvases and the picture's session.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The page's warm-up, step by step.
 #include "web/page_warm_up.h"
 

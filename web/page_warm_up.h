@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The page's warm-up for its first drawing: while the page waits for it, one
 // step at a time, what that drawing would otherwise do for the first time.
 // The first step makes the picture's raster ready at the canvas's scale;

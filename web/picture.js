@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture on the page: puts the module's raster on the canvas, one raster
 // pixel per device pixel, and its overlays on the canvas above it, tells the module when the canvas's device size
 // changes, and measures and rasterises the picture's texts with the page's

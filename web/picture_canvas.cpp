@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The picture's and the overlay's pixels to their canvases, damage only.
 #include "web/picture_canvas.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The page's copies of the picture and of its overlay, in the canvas's byte
 // order (R, G, B, A), and their transfer to the two canvases (web/picture.js):
 // the picture's canvas takes only the surface's damage, the overlay's canvas

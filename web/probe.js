@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The browser's part of the picture's session, its context menu and the
 // page's link: the pointer (a mouse hovering, a finger dragging) and, with
 // the picture focused, the keys go to the module's session, which picks the

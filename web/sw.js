@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Keeps the page working offline once it has been opened over http(s):
 // every file of the site is cached when the service worker is installed and
 // answered from that cache first. The build writes the file list and a

@@ -1,8 +1,11 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The desktop program through AT-SPI, the way Orca reads it: the picture's
 accessible description after drawings, an erase and an error, the red
 result labels' accessible names, and what a review of the window finds (the
-picture an image, no caption or unit said twice). screen_reader.py hears
-what Orca says of it all.
+picture an image, no caption or unit said twice), and the language it
+tells in each of its languages. screen_reader.py hears what Orca says of it
+all.
 
 Runs inside run_desktop_a11y.sh (an X server and a D-Bus session); settings
 from the environment:
@@ -259,6 +262,69 @@ class PictureDescriptionTest(unittest.TestCase):
                 for step in steps:
                     program.step(step, [])
                 self.assertEqual((time_label.name, height_label.name), (time_name, height_name))
+
+
+def a11y_bus():
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+
+
+def application_locale(pid):
+    """What the program of that process answers to AT-SPI's
+    Application.GetLocale (LC_MESSAGES)."""
+    bus = a11y_bus()
+    names = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames", None,
+                          GLib.VariantType.new("(as)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    for name in names:
+        if not name.startswith(":"):
+            continue
+        try:
+            owner = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                  "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)),
+                                  GLib.VariantType.new("(u)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+        except GLib.Error:
+            continue
+        if owner == pid:
+            return bus.call_sync(name, "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Application", "GetLocale",
+                                 GLib.Variant("(u)", (5,)), GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE,
+                                 5000, None).unpack()[0]
+    raise AssertionError(f"no connection of process {pid} on the accessibility bus")
+
+
+class LanguageTest(unittest.TestCase):
+    """The language a screen reader is told, for its voice: the
+    application's locale (Application.GetLocale, which Qt 6.4 answers with
+    the default QLocale) and the entry fields' text attribute "language"
+    (which Orca reads). Qt 6.4 answers no object's Locale property, so
+    that every other object tells none."""
+
+    def test_each_language_is_told(self):
+        cases = [("Czech at start", (), "cs_CZ", "cs", "Zadejte v0"),
+                 ("English", ("--lang=en",), "en_US", "en", "Enter v0"),
+                 ("Ukrainian", ("--lang=uk",), "uk_UA", "uk", "Введіть v0")]
+        work = pathlib.Path(os.environ["VRH_WORK"])
+        for scenario, arguments, locale, language, field_name in cases:
+            with self.subTest(scenario):
+                config = work / "config-language"
+                shutil.rmtree(config, ignore_errors=True)
+                config.mkdir()
+                with open(work / "language.log", "w") as log:
+                    process = subprocess.Popen([os.environ["VRH_PROGRAM"], *arguments], stdout=log,
+                                               stderr=subprocess.STDOUT, env=dict(os.environ, XDG_CONFIG_HOME=str(config)))
+                    try:
+                        application = wait_until(lambda: find_application(process.pid), "the program")
+                        field = wait_until(lambda: pyatspi.findDescendant(
+                            application, lambda a: a.getRoleName() == "text" and a.name == field_name), field_name)
+                        self.assertEqual(application_locale(process.pid), locale)
+                        attributes, start, end = field.queryText().getAttributeRun(0)
+                        self.assertEqual((attributes, start, end), ([f"language:{language}"], 0, 2))
+                    finally:
+                        process.terminate()
+                        process.wait(10)
 
 
 class WindowReviewTest(unittest.TestCase):

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """Starts Debian's Orca as /usr/bin/orca does, with two differences that a
 test needs:
 - the debug file (--debug-file) is written line by line, so that what Orca

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The desktop program as a screen reader reads it: a real X server (Xvfb)
 # with a window manager, a D-Bus session whose accessibility bus (Debian's
 # at-spi2-core) is started on demand, and desktop_a11y.py, which says that a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # What a screen reader says: Debian's Orca reads the desktop program and the
 # web page (in Firefox ESR and in Chromium), driven with the keyboard
 # (xdotool), and screen_reader.py checks the words in Orca's debug log.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """What Orca says while a pupil uses the program with the keyboard alone:
 the desktop program, and the web page in Firefox ESR and in Chromium.
 
@@ -320,13 +322,27 @@ class Pupil:
         self.close_box("Kreslení push button")
 
 
+def languages_told(since):
+    """The languages Orca was told for the voices of its utterances since
+    that size of its log (Orca 43 logs each voice asked for with the
+    language of the text it is for, and then speaks with its configured
+    voice whatever that language)."""
+    with open(reader.log.path, encoding="utf-8", errors="replace") as log:
+        log.seek(since)
+        return re.findall(r"voice requested with language='([^']*)'", log.read())
+
+
 class DesktopTest(unittest.TestCase):
     maxDiff = None
 
+    arguments = ()
+
     def setUp(self):
-        self.out = open(WORK / "desktop.out", "w")
+        self.out = open(WORK / f"{type(self).__name__}.out", "w")
         reader.begin()
-        self.program = subprocess.Popen([os.environ["VRH_PROGRAM"]], stdout=self.out, stderr=subprocess.STDOUT)
+        self.start = reader.log.size()
+        self.program = subprocess.Popen([os.environ["VRH_PROGRAM"], *self.arguments], stdout=self.out,
+                                        stderr=subprocess.STDOUT)
 
     def tearDown(self):
         self.program.terminate()
@@ -341,8 +357,27 @@ class DesktopTest(unittest.TestCase):
         # At start the focus is in v0, its whole text selected and read.
         reader.expect(["Zadejte v0 text", "10 selected"], "the program's start")
         reader.settle()
+        asked = languages_told(self.start)
+        self.assertIn("cs", asked, f"the languages Orca was told: {asked}")
+        self.assertNotIn("en", asked)
         # Word for word, as the README quotes it.
         Pupil(self, "text", True, ["return", f"notification {RESULTS}. {REFERENCE}"]).walk()
+
+
+class EnglishDesktopTest(DesktopTest):
+    """The desktop in English (--lang=en): Orca is told English for the
+    fields' text, their one attribute "language" (Qt 6.4's bridge tells no
+    object's locale; what Orca 43 reads of the language is that
+    attribute)."""
+
+    arguments = ("--lang=en",)
+
+    def test_a_pupil_hears_the_form(self):
+        reader.expect(["Enter v0 text", "10 selected"], "the English program's start")
+        reader.settle()
+        asked = languages_told(self.start)
+        self.assertIn("en", asked, f"the languages Orca was told: {asked}")
+        self.assertNotIn("cs", asked)
 
 
 class DesktopFlightTest(unittest.TestCase):
@@ -442,7 +477,7 @@ class EnglishPageTest(PageTest):
         super().setUp()
 
     def command(self, url):
-        return super().command(url + "#lang=en")
+        return super().command(url + ("&" if "#" in url else "#") + "lang=en")
 
     def test_a_pupil_hears_the_page(self):
         reader.expect(["Enter v0", "10", "selected"], "the English page's start")
@@ -452,11 +487,18 @@ class EnglishPageTest(PageTest):
         keys("Tab")
         reader.expect(["Draw push button"], "Tab to Draw")
         reader.settle()
-        with open(reader.log.path, encoding="utf-8", errors="replace") as log:
-            log.seek(start)
-            asked = re.findall(r"voice requested with language='([^']*)'", log.read())
+        asked = languages_told(start)
         self.assertIn("en", asked, f"the languages Orca was told: {asked}")
         self.assertNotIn("cs", asked)
+
+    def test_a_pupil_hears_the_flight(self):
+        # The flight's announcements in English.
+        reader.expect(["Enter v0", "10", "selected"], "the English page's start")
+        reader.settle()
+        pupil = Pupil(self, self.field_role, False)
+        pupil.move_to("Graph of height against time")
+        heard = pupil.press("space", "the flight", ["Playing the flight: Curve 1, black.", "Landing at 1.63 s."])
+        pupil.said_once(heard, "Landing at 1.63 s.", "the flight")
 
 
 class FirefoxTest(PageTest, unittest.TestCase):

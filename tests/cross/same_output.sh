@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # vrh-data of another build (another processor, run through its emulator)
 # must print byte for byte what the x87 build prints.
 #   tests/cross/same_output.sh X87_VRH_DATA OTHER_COMMAND...

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The built program in a real X window, driven as a person would: Xvfb with a
 # window manager, xdotool clicks "Kreslení", a screenshot must show the curve
 # and the tick marks; the pointer on the curve's top must show the probe's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The desktop on a screen too small for its windows at the screen's scaling,
 # in a real X server with a window manager: Xvfb of SIZE device pixels and
 # QT_SCALE_FACTOR, window_tests' fitsTheScreen with the window manager's real

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Reads a screenshot of the real program and checks what a pupil would see.
 //   screen_check origin SHOT       prints the window content's origin "X Y",
 //                                  found by the silver box of the title

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // libFuzzer target: arbitrary pairs of texts (v0, a newline, k) through
 // reading, results, formatting, stepping and ticks, as one drawing uses them.
 // Where the build has both arithmetic paths (x86), the same texts also go

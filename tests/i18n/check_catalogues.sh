@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The catalogues against the code:
 #   - po/vrh.pot is what scripts/update-pot extracts from the sources now;
 #   - every po/CODE.po passes msgfmt --check (its header, its plural forms,

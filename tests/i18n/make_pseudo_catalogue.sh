@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # A test catalogue made from the template: every text "translated" as itself
 # with "⟦" before each of its lines, under English plural rules, compiled to a
 # .mo file. A text that shows without its "⟦" did not go through the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # Installs the built program into a scratch folder as a desktop would find
 # it, builds the Debian package and checks that apt could install it, and
 # that Debian's tools accept it: lintian, appstreamcli and

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """Where scripts/add-license-headers puts the header, in which syntax, which
 files it leaves alone, and that a second run changes nothing."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """Benchmark of the web page in headless Chromium (not a test): what a pupil
 waits for, each figure beside a peer page measured in the same run, at 1x
 and at 4x CPU (DevTools' CPU throttling, the usual stand-in for a school's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // The desktop's picture for the page's tests: runs a sequence of the main
 // window's actions through the shared FormActions with the desktop's text
 // painter (Qt, offscreen) and writes the picture as a binary PPM, and on

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The page in Debian's headless Chromium, for the page's tests, the engine
 tests' Chromium and the page's benchmark: the one way they start Chromium
 (chromium_driver), a local web server for the site, a fresh browser profile,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The page's browser tests: headless Chromium (Debian's chromium and
 # chromium-driver) through python3-selenium, against the assembled site and
 # the desktop's pictures.

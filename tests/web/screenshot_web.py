@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """Makes the README's pictures of the page: docs/screenshot-web-projector.png
 (a 1920 x 1080 projector), docs/screenshot-web-phone.png and
 docs/screenshot-web-phone-sideways.png (a 390 x 844 phone at device pixel

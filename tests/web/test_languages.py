@@ -1,9 +1,12 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The page's languages in headless Chromium: Czech until one is chosen,
 lang=CODE in the link shows that language (its texts, <html lang>, the
 picture's description) beside the link's curves, the "Jazyk" menu switches
 at once with the curves kept and is remembered in local storage, a language
-is loaded only when asked, and each language fits a projector and a phone
-held upright and sideways (screenshots in build/web/artefacts/chromium).
+is loaded only when asked, and each language, its dialogs too, fits a
+projector and a phone held upright and sideways (screenshots in
+build/web/artefacts/chromium).
 
 Run by run_web_tests.sh with VRH_SITE set; the languages are the site's
 lang-CODE.js files."""
@@ -138,6 +141,46 @@ class Languages(unittest.TestCase):
                         "  if (b.scrollWidth > b.clientWidth + 1) faults.push('button ' + b.id); }"
                         "return faults;", ON_SCREEN)
                     self.assertEqual(faults, [])
+        self.page.emulate(1000, 800, 1, False)
+
+    def test_each_languages_dialogs_fit_a_projector_and_a_phone(self):
+        # Each box the page shows, as a pupil brings it up: the inputs, then
+        # "Kreslení" (or "Konec"), and the button that closes it.
+        boxes = [("bad v0", "", "0.008", "draw-button", "message-ok"),
+                 ("bad k", "10", "x", "draw-button", "message-ok"),
+                 ("invalid operation", "0", "0.008", "draw-button", "message-ok"),
+                 ("overflow", "1e2466", "0.008", "draw-button", "message-ok"),
+                 ("quit", "10", "0.008", "quit-button", "confirm-no")]
+        for code in ["cs"] + LANGUAGES:
+            for name, width, height, ratio, touch in SCREENS:
+                self.page.emulate(width, height, ratio, touch)
+                self.open(f"#lang={code}")
+                for box, v0, k, opener, closer in boxes:
+                    with self.subTest(f"{code} {name} {box}"):
+                        self.page.set_field("v0-field", v0)
+                        self.page.set_field("k-field", k)
+                        self.page.element(opener).click()
+                        self.page.wait_for("return !!document.querySelector('dialog[open]')", what="the box")
+                        # The box on the screen; its title, text and buttons
+                        # inside it, none cut or running past its edge.
+                        faults = self.page.js(
+                            "const d = document.querySelector('dialog[open]'); const db = d.getBoundingClientRect();"
+                            "const faults = [];"
+                            "if (db.left < -0.5 || db.top < -0.5 || db.right > innerWidth + 0.5 ||"
+                            "    db.bottom > innerHeight + 0.5) faults.push('box outside the screen');"
+                            "for (const e of d.querySelectorAll('.title-bar, p, button')) {"
+                            "  const b = e.getBoundingClientRect();"
+                            "  if (b.left < db.left - 0.5 || b.top < db.top - 0.5 || b.right > db.right + 0.5 ||"
+                            "      b.bottom > db.bottom + 0.5) faults.push('outside the box: ' + e.id);"
+                            "  if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)"
+                            "    faults.push('cut: ' + e.id + ' ' + JSON.stringify(e.textContent)); }"
+                            "return faults;")
+                        if faults:
+                            self.page.driver.save_screenshot(
+                                str(artefacts_dir() / f"language-{code}-{name}-{box.replace(' ', '-')}.png"))
+                        self.assertEqual(faults, [])
+                        self.page.element(closer).click()
+                        self.page.wait_for("return !document.querySelector('dialog[open]')", what="the box to close")
         self.page.emulate(1000, 800, 1, False)
 
 

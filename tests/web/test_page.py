@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The web page in headless Chromium: its numbers and picture against the
 desktop's (the same actions run by tests/web/desktop_picture), the fields and
 their messages, the error boxes, erasing and new input, the About window, the

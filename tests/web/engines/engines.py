@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The page in three browser engines through one small interface, for the
 tests of test_engines.py: Debian's chromium (chromedriver) and WebKitGTK
 (WebKitWebDriver with its MiniBrowser, under Xvfb) through python3-selenium,

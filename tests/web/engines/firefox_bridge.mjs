@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Vrh developers
 // Debian's firefox-esr, headless, driven over WebDriver BiDi by puppeteer-core,
 // for the Python harness (engines.py): one request per line on standard
 // input, one answer per line on standard output, both JSON.

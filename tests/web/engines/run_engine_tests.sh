@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # The page's cases of cases.json in one browser engine: chromium (Debian's
 # chromium and chromium-driver), firefox (Debian's firefox-esr through
 # puppeteer-core, installed with axe-core into ARTEFACTS/../node) or webkit (Debian's

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The cases of cases.json in one browser engine (VRH_ENGINE: chromium, firefox
 or webkit), over http from 127.0.0.1: on each screen of a case, the steps'
 messages and red labels are the desktop's (tests/web/desktop_picture runs the

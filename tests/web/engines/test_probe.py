@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """The probe, the context menu and the link on the page, in one browser engine
 (VRH_ENGINE): a mouse hovering and a finger dragging over the picture show
 the readout of the step they are nearest, the arrow keys move it, the marker

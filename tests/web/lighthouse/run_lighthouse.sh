@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 # Lighthouse on the built page, served by Debian's nginx with gzip, in
 # Debian's headless Chromium on the mobile and the desktop presets
 # (test_lighthouse.py). Lighthouse comes from tests/web/engines' lock into

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026-2027 The Vrh developers
 """Lighthouse (npm, pinned in tests/web/engines/package-lock.json) judges the
 built page in Debian's headless Chromium, on both of its presets: a phone on
 a slow network (its default) and a desktop. The site is served by Debian's
