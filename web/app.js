@@ -93,13 +93,27 @@
   });
 
   // "Konec": Yes ends the program, No (or Escape) goes back.
+  //
+  // Yes ends it in the very task of the key or the click that answers: the
+  // dialog's close event comes only in a later task, and until then the
+  // question would be gone with the main window still shown.
+  function answerQuestion(answer) {
+    confirmBox.close(answer);
+    if (answer === "yes") endProgram();
+  }
   confirmBox.addEventListener("keydown", (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     const key = event.key.toLowerCase();
     if (key === "y" || key === "n") {
       event.preventDefault();
-      confirmBox.close(key === "y" ? "yes" : "no");
+      answerQuestion(key === "y" ? "yes" : "no");
     }
+  });
+  // Its buttons (Enter presses the focused one) submit the form.
+  confirmBox.querySelector("form").addEventListener("submit", (event) => {
+    if (!event.submitter) return;
+    event.preventDefault();
+    answerQuestion(event.submitter.value);
   });
   confirmBox.addEventListener("close", () => {
     if (confirmBox.returnValue === "yes") endProgram();
@@ -222,6 +236,7 @@
   }
 
   function endProgram() {
+    if (ended) return;
     ended = true;
     pictureShown = false;
     byId("main-window").hidden = true;

@@ -502,6 +502,25 @@ class Confirmation(PageTest):
                     self.assertEqual(self.page.label("time-to-top-result"), "1.02")
                     self.assertEqual(self.page.active_id(), "quit-button")
 
+    def test_the_end_is_shown_with_the_answer(self):
+        # The answer and the reading in one script, one task of the page: the
+        # main window may not outlive the question by a single task.
+        answers = {
+            "the button Yes": "document.getElementById('confirm-yes').click();",
+            "the key Y": "document.getElementById('confirm-box').dispatchEvent("
+                         "new KeyboardEvent('keydown', {key: 'y', bubbles: true, cancelable: true}));",
+        }
+        for name, answer in answers.items():
+            with self.subTest(name):
+                self.page.open(file_url())
+                self.click("draw-button")
+                self.click("quit-button")
+                self.page.wait_for("return document.getElementById('confirm-box').open", what="the question")
+                shown = self.page.js(answer + "return [document.getElementById('main-window').hidden,"
+                                     " document.getElementById('ended').hidden,"
+                                     " Boolean(document.querySelector('dialog[open]'))];")
+                self.assertEqual(shown, [True, False, False])
+
     def test_the_program_starts_again(self):
         self.click("quit-button")
         self.page.answer("Yes")
