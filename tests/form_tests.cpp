@@ -17,6 +17,7 @@
 #include "cli/data_command.h"
 #include "plot/plot_surface.h"
 #include "plot/text_painter.h"
+#include "tests/box_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +33,7 @@
 namespace vrh {
 namespace {
 
-// Texts as empty boxes of a fixed size: the form's rules do not look at glyphs.
-class BoxPainter : public TextPainter {
-public:
-    TextMeasures Measure(const std::string &text, int) override
-    {
-        return {7 * static_cast<int>(text.size()), 12, 15};
-    }
-    void Coverage(std::span<const GlyphWindow>) override {}
-};
+using test::BoxPainter;
 
 // The main window as the actions see it, with what they did to it.
 class FakeView : public FormView {

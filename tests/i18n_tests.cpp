@@ -24,6 +24,7 @@
 #include "plot/text_painter.h"
 #include "throw/frame.h"
 #include "throw/reading.h"
+#include "tests/box_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -252,12 +253,7 @@ TEST(BuiltInCatalogues, AgreeWithTheirLanguagesAndTheirMsgids)
     }
 }
 
-// Texts as empty boxes of a fixed size: the texts' rules do not look at glyphs.
-class BoxPainter : public TextPainter {
-public:
-    TextMeasures Measure(const std::string &text, int) override { return {7 * static_cast<int>(text.size()), 12, 15}; }
-    void Coverage(std::span<const GlyphWindow>) override {}
-};
+using test::BoxPainter;
 
 class FakeView : public FormView {
 public:

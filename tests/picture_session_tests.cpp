@@ -16,6 +16,7 @@
 #include "plot/plot_surface.h"
 #include "plot/text_painter.h"
 #include "throw/frame.h"
+#include "tests/box_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,7 @@
 namespace vrh {
 namespace {
 
-class BoxPainter : public TextPainter {
-public:
-    TextMeasures Measure(const std::string &text, int) override { return {7 * static_cast<int>(text.size()), 12, 15}; }
-    void Coverage(std::span<const GlyphWindow>) override {}
-};
+using test::BoxPainter;
 
 // What the session asked of the front end, in order.
 class FakeView : public PictureSessionView {
